@@ -1,0 +1,41 @@
+# dw_module(<target> [DEPS <targets>...] [OPTIONAL_DEPS <targets>...] [TEST_DEPS <targets>...] [EXECUTABLE])
+#
+# Builds every .cpp below the calling folder into one target and, when the mirror folder under
+# tests/ has .cpp files, a GoogleTest executable test_<target> registered with CTest.
+# Module folders are leaves: no module folder lies inside another. OPTIONAL_DEPS are linked when
+# those targets exist (modules listed earlier in the root CMakeLists.txt).
+function(dw_module name)
+    cmake_parse_arguments(M "EXECUTABLE" "" "DEPS;OPTIONAL_DEPS;TEST_DEPS" ${ARGN})
+    foreach(dep IN LISTS M_OPTIONAL_DEPS)
+        if(TARGET ${dep})
+            list(APPEND M_DEPS ${dep})
+        endif()
+    endforeach()
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "^src/" "" test_rel ${rel})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+
+    if(M_EXECUTABLE)
+        add_executable(${name} ${sources} ${headers})
+        target_link_libraries(${name} PRIVATE dw_options ${M_DEPS})
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    elseif(sources)
+        add_library(${name} STATIC ${sources} ${headers})
+        target_link_libraries(${name} PUBLIC dw_options ${M_DEPS})
+        target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    else()
+        add_library(${name} INTERFACE ${headers})
+        target_link_libraries(${name} INTERFACE dw_options ${M_DEPS})
+        target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    endif()
+
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${test_rel}/*.cpp)
+    if(tests AND NOT M_EXECUTABLE)
+        add_executable(test_${name} ${tests})
+        target_link_libraries(test_${name} PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
+        target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+        target_compile_definitions(test_${name} PRIVATE DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+        gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
+    endif()
+endfunction()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds what is missing and runs every test: the release build, then the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Options:
+#   --quick   the release build only
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+dw_install_missing
+
+presets=(release asan)
+[ "${1:-}" = "--quick" ] && presets=(release)
+
+for preset in "${presets[@]}"; do
+    echo "== $preset: build"
+    dw_build "$preset"
+    echo "== $preset: tests"
+    ctest --preset "$preset" -j "$(nproc)" --timeout 300
+done
