@@ -22,6 +22,10 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 # Options every target of ours builds with.
 add_library(dw_options INTERFACE)
 target_compile_options(dw_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 reports std::string appends as overlapping memcpy (its bug 105329): a false positive.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(dw_options INTERFACE -Wno-restrict)
+endif()
 if(DW_WERROR)
     target_compile_options(dw_options INTERFACE -Werror)
 endif()
