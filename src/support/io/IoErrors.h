@@ -8,7 +8,7 @@
 namespace support {
 
 // A failure of the medium under a stream or a file operation. `Code` is the platform error code in
-// the 32-bit form the save-file layer inspects (0x80070000 | win32-style code for "disk full" and
+// the 32-bit form the save-file layer inspects (0x80070000 | 0x70 for "disk full", 0x27 for
 // "handle disk full", so that the storage-full test reads the same on every platform); `Errno` is the
 // POSIX error number when there is one, else 0.
 class IoError : public std::runtime_error {
