@@ -37,5 +37,9 @@ if(DW_SANITIZE)
                                                 -fno-sanitize-recover=undefined)
     target_link_options(dw_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzz builds instrument every library for coverage; only the fuzz targets link the fuzzer's main.
+if(DW_FUZZ)
+    target_compile_options(dw_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 # Phones need native code linked for 16 KB pages; harmless on the desktop.
 target_link_options(dw_options INTERFACE -Wl,-z,max-page-size=16384)
