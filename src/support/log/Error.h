@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -21,8 +22,9 @@ public:
     static void Verify(bool condition) {
         if (!condition) throw VerificationError("");
     }
-    static void Verify(bool condition, const std::string& message) {
-        if (!condition) throw VerificationError(message);
+    // The message is a view so that a passing check costs no allocation.
+    static void Verify(bool condition, std::string_view message) {
+        if (!condition) throw VerificationError(std::string(message));
     }
     template <class First, class... Rest>
     static void Verify(bool condition, std::string_view format, const First& first, const Rest&... rest) {
@@ -30,7 +32,7 @@ public:
     }
 
     static void Assert(bool condition) { Verify(condition); }
-    static void Assert(bool condition, const std::string& message) { Verify(condition, message); }
+    static void Assert(bool condition, std::string_view message) { Verify(condition, message); }
     template <class First, class... Rest>
     static void Assert(bool condition, std::string_view format, const First& first, const Rest&... rest) {
         Verify(condition, format, first, rest...);

@@ -1,0 +1,34 @@
+#include <string>
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "AppOptions.h"
+#include "HeadlessRun.h"
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    CLI::App cli{"Driftwood: gather boards, grow the raft, fend off the sharks"};
+    cli.add_flag("--headless", options.headless, "No window, no sound: a fixed 1/60 s step");
+    cli.add_option("--frames", options.frames, "Frames to run headless")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                // Digits only and at most twelve of them, so that the number can neither be negative
+                // nor overflow on its way into a 64-bit count.
+                const bool digits = value.find_first_not_of("0123456789") == std::string::npos;
+                return !value.empty() && digits && value.size() <= 12
+                           ? std::string()
+                           : "must be a whole number from 0 to 999999999999, got '" + value + "'";
+            },
+            "FRAMES"))
+        ->capture_default_str();
+    cli.add_option("--seed", options.seed, "Seed of the random generator (default: a fresh one, printed)");
+    cli.add_option("--data-dir", options.dataDir, "Directory of the preferences and save files");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!options.headless) {
+        fmt::print(stderr, "driftwood: the windowed mode is not built yet; run with --headless\n");
+        return 2;
+    }
+    return app::RunHeadless(options);
+}
