@@ -1,0 +1,110 @@
+#include "engine/reflect/Resources.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/reflect/JsonDocument.h"
+#include "engine/reflect/ReflectError.h"
+#include "engine/reflect/ResourcePath.h"
+#include "engine/reflect/ResourceTypes.h"
+#include "support/io/IoErrors.h"
+#include "support/log/PlatformLog.h"
+
+namespace engine {
+namespace {
+
+bool Refuse(std::string_view path) {
+    if (IsSafeResourcePath(path)) return false;
+    support::PlatformLog::Error(
+        "Resource path refused, it must be relative and stay inside the resource folder: \"" +
+        std::string(path) + "\"");
+    return true;
+}
+
+std::string AsText(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+Resources::Resources(std::unique_ptr<FileSource> source) : _source(std::move(source)) {}
+
+std::shared_ptr<const void> Resources::LoadReferenced(std::type_index type, std::string_view path,
+                                                      ReadContext& referrer) {
+    return Load(type, path, &referrer);
+}
+
+std::shared_ptr<const void> Resources::Load(std::type_index type, std::string_view path,
+                                            ReadContext* referrer) {
+    const ResourceTypes::Entry* entry = ResourceTypes::Find(type);
+    if (!entry) throw std::logic_error(std::string("no resource type is registered for ") + type.name());
+    if (Refuse(path)) return nullptr;
+    const auto key = std::make_pair(std::string(path), type);
+    if (const auto loaded = _loaded.find(key); loaded != _loaded.end()) return loaded->second;
+
+    if (std::find(_loading.begin(), _loading.end(), key.first) != _loading.end()) {
+        std::string chain;
+        for (const std::string& loading : _loading) chain.append(loading).append(" -> ");
+        chain.append(path);
+        if (referrer)
+            referrer->Fail("expected a resource that does not refer back to itself, got the cycle " + chain);
+        support::PlatformLog::Error("Resource refers back to itself: " + chain);
+        return nullptr;
+    }
+
+    try {
+        const auto found = Find(path, JSON_EXTENSIONS);
+        if (!found) return nullptr;
+        const auto& [file, bytes] = *found;
+        const nlohmann::json document = ParseJson(AsText(bytes), file);
+        ReadContext context{file, this, {}, nullptr};
+        _loading.push_back(key.first);
+        std::shared_ptr<const void> resource;
+        try {
+            resource = entry->load(document, context);
+        } catch (...) {
+            _loading.pop_back();
+            throw;
+        }
+        _loading.pop_back();
+        _loaded.emplace(key, resource);
+        return resource;
+    } catch (const ReflectError& error) {
+        support::PlatformLog::Error(error.what());
+    } catch (const support::IoError& error) {
+        support::PlatformLog::Error(error.what());
+    }
+    return nullptr;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    if (Refuse(path)) return std::nullopt;
+    try {
+        if (auto found = Find(path, TEXT_EXTENSIONS)) return AsText(found->second);
+    } catch (const support::IoError& error) {
+        support::PlatformLog::Error(error.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {
+    if (Refuse(path)) return std::nullopt;
+    try {
+        if (auto found = Find(path, BYTES_EXTENSIONS)) return std::move(found->second);
+    } catch (const support::IoError& error) {
+        support::PlatformLog::Error(error.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::string, std::vector<std::uint8_t>>> Resources::Find(
+    std::string_view path, std::span<const char* const> extensions) const {
+    for (const char* extension : extensions) {
+        std::string file = std::string(path) + extension;
+        if (auto bytes = _source->Read(file)) return std::make_pair(std::move(file), std::move(*bytes));
+    }
+    support::PlatformLog::Error("Resource not found: " + std::string(path));
+    return std::nullopt;
+}
+
+}  // namespace engine

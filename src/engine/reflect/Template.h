@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/reflect/ComponentTypes.h"
+#include "engine/reflect/FieldSetter.h"
+#include "engine/reflect/ResourceTypes.h"
+
+namespace engine {
+
+// A loaded template (resource type "Template"; the format is in docs/templates.md): its object
+// tree flattened parent first, node 0 the root, nested templates expanded in place with their
+// overrides applied, every field value already read. Immutable once loaded and shared by every
+// instance; Instantiate builds trees from it.
+class Template {
+public:
+    struct FieldUse {
+        std::shared_ptr<const FieldSetter> setter;
+        // The node of the root of the template file that declared the value: the setter's object
+        // references count from it.
+        std::int32_t nodeBase = 0;
+    };
+    struct ComponentUse {
+        const ComponentType* type = nullptr;
+        std::vector<FieldUse> fields;  // in order; a later value of the same field wins
+    };
+    struct Node {
+        std::int32_t parent = -1;  // an earlier node, or -1 for the root
+        std::string name;
+        bool active = true;
+        std::int32_t layer = 0;
+        glm::vec3 position{0, 0, 0};
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1, 1, 1};
+        std::vector<ComponentUse> components;
+    };
+
+    Template(std::string file, std::vector<Node> nodes) : _file(std::move(file)), _nodes(std::move(nodes)) {}
+
+    // The file it was read from ("Levels/Level3.json").
+    const std::string& File() const { return _file; }
+    const std::vector<Node>& Nodes() const { return _nodes; }
+
+private:
+    std::string _file;
+    std::vector<Node> _nodes;
+};
+
+// Reads a template document (the loader of resource type "Template"); raises ReflectError naming
+// the file, the JSON pointer and what was expected. Nested templates load through the context's
+// registry.
+std::shared_ptr<const void> ReadTemplate(const nlohmann::json& document, ReadContext& context);
+
+namespace detail {
+// Every program that can name a Template can load one through Resources::Load<Template>.
+inline const bool TEMPLATE_TYPE_REGISTERED =
+    (ResourceTypes::Register<Template>("Template", &ReadTemplate), true);
+}  // namespace detail
+
+}  // namespace engine
