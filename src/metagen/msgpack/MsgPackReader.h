@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "metagen/msgpack/TypePrefixes.h"
+#include "support/io/MemoryStream.h"
+#include "support/io/Stream.h"
+
+namespace metagen::MsgPack {
+
+// Decodes one MessagePack value header at a time from a byte stream and keeps the decoded state of
+// the last one. A read sets only the properties its kind uses; the others keep what an earlier read
+// left. The payload of a raw is left on the stream for ReadRawString, ReadValueRaw or SkipRaw.
+//
+// Malformed input (an undefined format byte, a stream that ends inside a header's further bytes or
+// inside a payload) throws FormatError with the value's byte offset; nothing is read past the
+// declared sizes and no memory is set aside for a declared length before its bytes have arrived.
+// The stream is not owned and must outlive the reader; its own errors pass through unchanged.
+class MsgPackReader {
+public:
+    explicit MsgPackReader(support::Stream& stream);
+
+    // Decodes the next header and any fixed-size payload. False, with no state changed, when the
+    // stream is at its end before the first byte.
+    bool Read();
+
+    TypePrefixes Type() const { return _type; }
+    bool ValueBoolean() const { return _valueBoolean; }
+    // Byte count of a raw, item count of an array, pair count of a map.
+    std::uint32_t Length() const { return _length; }
+    std::uint32_t ValueUnsigned() const { return _valueUnsigned; }
+    std::uint64_t ValueUnsigned64() const { return _valueUnsigned64; }
+    std::int32_t ValueSigned() const { return _valueSigned; }
+    std::int64_t ValueSigned64() const { return _valueSigned64; }
+    float ValueFloat() const { return _valueFloat; }
+    double ValueDouble() const { return _valueDouble; }
+
+    // Fixnums, Int8, Int16, Int32 (not Int64).
+    bool IsSigned() const;
+    // PositiveFixNum, UInt8, UInt16, UInt32 (not UInt64).
+    bool IsUnsigned() const;
+    bool IsBoolean() const { return _type == TypePrefixes::False || _type == TypePrefixes::True; }
+    bool IsRaw() const;
+    bool IsArray() const;
+    bool IsMap() const;
+
+    // A plain read of up to buffer.size() payload bytes; answers the count read (0 at the end).
+    std::size_t ReadValueRaw(std::span<std::uint8_t> buffer);
+    // The Length() payload bytes of the raw just read, decoded as UTF-8 (ill-formed sequences become
+    // U+FFFD). The second form reuses the storage of `out`. Fewer bytes than Length() is a FormatError.
+    std::string ReadRawString();
+    void ReadRawString(std::string& out);
+    // Moves past the Length() payload bytes of the raw just read; fewer bytes is a FormatError.
+    void SkipRaw();
+
+    // Byte offset at which the last header read began, or -1 when the stream cannot tell. Meaningful
+    // only until a raw's payload is read.
+    std::int64_t ValueOffset() const;
+
+    support::Stream& BaseStream() const { return *_stream; }
+
+private:
+    // Reads up to `count` bytes, fewer only at the end of the stream; answers the count read.
+    std::size_t Fetch(std::uint8_t* out, std::size_t count);
+    // Sets the state of the header whose first byte is given and whose further bytes are in _number.
+    void Decode(std::uint8_t first);
+    [[noreturn]] void ThrowTruncatedHeader(std::size_t present, int further) const;
+    std::uint64_t BigEndian(std::size_t count) const;
+    [[noreturn]] void ThrowTruncatedPayload(std::uint64_t present) const;
+
+    support::Stream* _stream;
+    // The same stream when it is in memory: its bytes are then read in place, since a virtual
+    // stream call per value costs more than decoding the value.
+    support::MemoryStream* _memory;
+    std::array<std::uint8_t, 8> _number{};
+    // Bytes of the last header read, to find where it began when an error is reported.
+    std::size_t _headerSize = 0;
+
+    TypePrefixes _type = TypePrefixes::Nil;
+    bool _valueBoolean = false;
+    std::uint32_t _length = 0;
+    std::uint32_t _valueUnsigned = 0;
+    std::uint64_t _valueUnsigned64 = 0;
+    std::int32_t _valueSigned = 0;
+    std::int64_t _valueSigned64 = 0;
+    float _valueFloat = 0;
+    double _valueDouble = 0;
+};
+
+}  // namespace metagen::MsgPack
