@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/platform/FileSystem.h"
+#include "support/io/FileSystem.h"
 #include "support/io/IoErrors.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ const std::string& DataDirectory::Path() {
     auto& state = State();
     if (!state.path) {
         std::string located = Locate(state.overridePath, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-        FileSystem::CreateDirectories(located, DATA_DIRECTORY_MODE);
+        support::FileSystem::CreateDirectories(located, DATA_DIRECTORY_MODE);
         state.path = std::move(located);
     }
     return *state.path;

@@ -11,9 +11,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
-#include "engine/platform/FileSystem.h"
+#include "support/io/AtomicFile.h"
+#include "support/io/FileSystem.h"
 #include "support/io/IoErrors.h"
 #include "support/log/PlatformLog.h"
 
@@ -62,9 +62,9 @@ std::optional<std::string> IdInText(std::string_view text) {
 
 std::optional<std::string> MachineId(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        if (!FileSystem::Exists(path)) continue;
+        if (!support::FileSystem::Exists(path)) continue;
         try {
-            if (auto id = IdInText(FileSystem::ReadAll(path))) return id;
+            if (auto id = IdInText(support::FileSystem::ReadAll(path))) return id;
         } catch (const support::IoError& error) {
             support::PlatformLog::Warning(std::string("Device id: skipping machine id file: ") +
                                           error.what());
@@ -76,7 +76,7 @@ std::optional<std::string> MachineId(const std::vector<std::string>& paths) {
 std::string KeptId(const std::string& dataDirectory) {
     const std::string path = dataDirectory + "/" + std::string(DeviceId::KEPT_ID_FILE);
     try {
-        if (auto id = IdInText(FileSystem::ReadAll(path))) return *id;
+        if (auto id = IdInText(support::FileSystem::ReadAll(path))) return *id;
         support::PlatformLog::Error("Device id file '" + path + "' holds no id of " +
                                     std::to_string(ID_DIGITS) +
                                     " hexadecimal digits; replacing it, so this device's id changes");
@@ -87,7 +87,7 @@ std::string KeptId(const std::string& dataDirectory) {
     }
     std::string id = RandomHexId();
     try {
-        WriteFileAtomically(path, id + "\n");
+        support::WriteFileAtomically(path, id + "\n");
     } catch (const support::IoError& error) {
         support::PlatformLog::Error(std::string("Device id could not be kept (") + error.what() +
                                     "); the id holds for this run only");

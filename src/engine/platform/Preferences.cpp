@@ -6,9 +6,9 @@
 #include <ctime>
 #include <utility>
 
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/platform/QuoteForLog.h"
+#include "support/io/AtomicFile.h"
+#include "support/io/FileSystem.h"
 #include "support/io/IoErrors.h"
 #include "support/log/PlatformLog.h"
 
@@ -34,7 +34,8 @@ std::string UtcTimeStamp() {
 std::string FreeDamagedName(const std::string& filePath) {
     const std::string base = filePath + std::string(Preferences::DAMAGED_SUFFIX) + UtcTimeStamp();
     std::string name = base;
-    for (int attempt = 2; FileSystem::Exists(name); ++attempt) name = base + "-" + std::to_string(attempt);
+    for (int attempt = 2; support::FileSystem::Exists(name); ++attempt)
+        name = base + "-" + std::to_string(attempt);
     return name;
 }
 
@@ -61,7 +62,7 @@ Preferences::~Preferences() {
 void Preferences::Load() {
     std::string text;
     try {
-        text = FileSystem::ReadAll(_filePath);
+        text = support::FileSystem::ReadAll(_filePath);
     } catch (const support::IoError& error) {
         if (error.Errno() != ENOENT) SetAside(std::string("it cannot be read: ") + error.what());
         return;
@@ -76,7 +77,7 @@ void Preferences::Load() {
 void Preferences::SetAside(const std::string& fault) {
     const std::string keptAs = FreeDamagedName(_filePath);
     try {
-        FileSystem::Move(_filePath, keptAs);
+        support::FileSystem::Move(_filePath, keptAs);
         support::PlatformLog::Error("Preferences file '" + _filePath + "' is damaged (" + fault +
                                     "); kept it as '" + keptAs + "' and started with empty preferences");
     } catch (const support::IoError& error) {
@@ -166,7 +167,7 @@ void Preferences::DeleteAll() {
 bool Preferences::Flush() {
     if (!_changed) return true;
     try {
-        WriteFileAtomically(_filePath, EncodePreferences(_values));
+        support::WriteFileAtomically(_filePath, EncodePreferences(_values));
     } catch (const support::IoError& error) {
         // Temporary names differ per attempt, so repeats are recognised by the system's reason.
         if (_failureErrno != error.Errno()) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/platform/PreferencesFormat.h"
+#include "support/platform/KeyValueStore.h"
 
 namespace engine {
 
@@ -15,12 +16,14 @@ namespace engine {
 //
 // Changes take effect in memory at once and reach the disk at the next Flush, which the world calls
 // at the end of every frame: a change is on disk by the end of the frame in which it was made. A
-// write replaces the file in one step (see WriteFileAtomically), so a crash leaves the old or the new
-// file, never half of one. Destroying the store flushes it a last time.
+// write replaces the file in one step (see support::WriteFileAtomically), so a crash leaves the old
+// or the new file, never half of one. Destroying the store flushes it a last time.
+//
+// Its text part serves as the support::KeyValueStore of layers that must not know the engine.
 //
 // Main thread only. Any number of stores may live at once (tests make their own); game code reaches
 // the process's store through Current().
-class Preferences {
+class Preferences : public support::KeyValueStore {
 public:
     static constexpr std::string_view FILE_NAME = "preferences.json";
     // A damaged file is renamed to its path + DAMAGED_SUFFIX + a UTC time stamp, and kept.
@@ -33,19 +36,19 @@ public:
     // must exist by the first Flush that has something to write.
     explicit Preferences(std::string directory);
     // Flushes what is left; failures are logged, never thrown. Clears Current() if this is it.
-    ~Preferences();
+    ~Preferences() override;
 
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
     // True when the key holds a value of any type.
-    bool HasKey(std::string_view key) const;
+    bool HasKey(std::string_view key) const override;
 
     // The value at key when it holds a value of that very type; otherwise (missing, or set as another
     // type: an integer is not a float here) defaultValue.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
 
     // Stores the value at key, replacing a value of any type; in memory at once, on disk at the next
     // Flush. Setting the value a key already holds, with its type, is no change. A key or text that
@@ -53,10 +56,10 @@ public:
     // error naming the key and changes nothing.
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
+    void SetString(std::string_view key, std::string_view value) override;
 
     // Removes the key, or does nothing when it is missing; on disk at the next Flush.
-    void DeleteKey(std::string_view key);
+    void DeleteKey(std::string_view key) override;
     // Removes every key; on disk at the next Flush.
     void DeleteAll();
 

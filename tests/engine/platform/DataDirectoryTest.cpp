@@ -5,15 +5,15 @@
 
 #include <optional>
 
-#include "engine/platform/FileSystem.h"
-#include "engine/platform/TemporaryDirectory.h"
+#include "support/io/FileSystem.h"
 #include "support/io/IoErrors.h"
+#include "support/io/TemporaryDirectory.h"
 
 namespace engine {
 namespace {
 
-using testing::TemporaryDirectory;
-using testing::WriteText;
+using support::testing::TemporaryDirectory;
+using support::testing::WriteText;
 
 struct Location {
     const char* name;
@@ -58,7 +58,7 @@ protected:
 TEST_F(DataDirectoryPath, CreatesTheOverriddenDirectoryPrivatelyOnFirstUse) {
     const std::string wanted = temp / "deep/er/driftwood";
     DataDirectory::SetOverride(wanted);
-    EXPECT_FALSE(FileSystem::Exists(wanted)) << "setting the override touches nothing";
+    EXPECT_FALSE(support::FileSystem::Exists(wanted)) << "setting the override touches nothing";
     EXPECT_EQ(DataDirectory::Path(), wanted);
     struct stat info {};
     ASSERT_EQ(::stat(wanted.c_str(), &info), 0);
@@ -77,7 +77,7 @@ TEST_F(DataDirectoryPath, FollowsXdgDataHomeWithoutAnOverride) {
     else
         ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(path, temp / "driftwood");
-    EXPECT_TRUE(FileSystem::Exists(temp / "driftwood"));
+    EXPECT_TRUE(support::FileSystem::Exists(temp / "driftwood"));
 }
 
 TEST_F(DataDirectoryPath, AFailureNamesThePathAndALaterCallTriesAgain) {

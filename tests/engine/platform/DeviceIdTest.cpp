@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/DataDirectory.h"
-#include "engine/platform/FileSystem.h"
-#include "engine/platform/TemporaryDirectory.h"
+#include "support/io/FileSystem.h"
+#include "support/io/TemporaryDirectory.h"
 #include "support/log/PlatformLog.h"
 
 namespace engine {
 namespace {
 
-using testing::ReadText;
-using testing::TemporaryDirectory;
-using testing::WriteText;
+using support::testing::ReadText;
+using support::testing::TemporaryDirectory;
+using support::testing::WriteText;
 
 constexpr const char* MACHINE_ID = "0123456789abcdef0123456789abcdef";
 // SHA-256 of "driftwood\n0123456789abcdef0123456789abcdef\n1000", computed outside this code base. The
@@ -27,7 +27,7 @@ protected:
     }
     std::string KeptIdPath() const { return temp / ("data/" + std::string(DeviceId::KEPT_ID_FILE)); }
 
-    void SetUp() override { FileSystem::CreateDirectories(temp / "data"); }
+    void SetUp() override { support::FileSystem::CreateDirectories(temp / "data"); }
     TemporaryDirectory temp;
     support::PlatformLog::Capture log;
 };
@@ -36,7 +36,7 @@ TEST_F(DeviceIdTest, IsTheHashOfApplicationMachineAndUser) {
     const std::string id = DeviceId::Compute(SourcesWith(std::string(MACHINE_ID) + "\n"));
     EXPECT_EQ(id, KNOWN_ID);
     EXPECT_EQ(id.find(MACHINE_ID), std::string::npos);
-    EXPECT_FALSE(FileSystem::Exists(KeptIdPath())) << "nothing is kept when the machine has an id";
+    EXPECT_FALSE(support::FileSystem::Exists(KeptIdPath())) << "nothing is kept when the machine has an id";
 }
 
 TEST_F(DeviceIdTest, DiffersBetweenUsersAndMachines) {
@@ -61,7 +61,7 @@ TEST_F(DeviceIdTest, SkipsMachineIdFilesThatHoldNoIdAndTakesTheNextOne) {
 TEST_F(DeviceIdTest, WithoutAMachineIdKeepsARandomIdInTheDataDirectory) {
     const DeviceId::Sources sources{{temp / "missing"}, temp / "data", 1000};
     const std::string id = DeviceId::Compute(sources);
-    ASSERT_TRUE(FileSystem::Exists(KeptIdPath()));
+    ASSERT_TRUE(support::FileSystem::Exists(KeptIdPath()));
     const std::string kept = ReadText(KeptIdPath());
     ASSERT_EQ(kept.size(), 33u);
     EXPECT_EQ(kept.find_first_not_of("0123456789abcdef"), 32u);

@@ -10,13 +10,13 @@
 #include <thread>
 
 #include "engine/platform/Preferences.h"
-#include "engine/platform/TemporaryDirectory.h"
+#include "support/io/TemporaryDirectory.h"
 #include "support/log/PlatformLog.h"
 
 namespace engine {
 namespace {
 
-using testing::TemporaryDirectory;
+using support::testing::TemporaryDirectory;
 
 // Large enough that one write of the file takes many blocks, so a torn write would show.
 std::string PayloadFor(std::int32_t counter) {

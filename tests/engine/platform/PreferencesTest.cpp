@@ -5,10 +5,10 @@
 #include <functional>
 #include <limits>
 
-#include "engine/platform/FileSystem.h"
 #include "engine/platform/PreferencesFormat.h"
-#include "engine/platform/TemporaryDirectory.h"
+#include "support/io/FileSystem.h"
 #include "support/io/IoErrors.h"
+#include "support/io/TemporaryDirectory.h"
 #include "support/log/PlatformLog.h"
 
 namespace engine {
@@ -16,9 +16,9 @@ namespace {
 
 using support::LogLevel;
 using support::PlatformLog;
-using testing::ReadText;
-using testing::TemporaryDirectory;
-using testing::WriteText;
+using support::testing::ReadText;
+using support::testing::TemporaryDirectory;
+using support::testing::WriteText;
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -128,19 +128,19 @@ void PrepareLoadedStoreWithoutFile(const std::string& directory, const std::stri
                                    const std::function<void(Preferences&)>& apply) {
     WriteText(filePath, R"({"a": 1, "f": 1.5, "z": 0.0, "s": "x"})");
     Preferences store(directory);
-    FileSystem::Delete(filePath);
+    support::FileSystem::Delete(filePath);
     apply(store);
     EXPECT_TRUE(store.Flush());
 }
 
 TEST_P(PreferencesUnchanged, WritesNothing) {
     PrepareLoadedStoreWithoutFile(temp.Path(), FilePath(), GetParam().apply);
-    EXPECT_FALSE(FileSystem::Exists(FilePath()));
+    EXPECT_FALSE(support::FileSystem::Exists(FilePath()));
 }
 
 TEST_P(PreferencesChanged, WritesTheNewState) {
     PrepareLoadedStoreWithoutFile(temp.Path(), FilePath(), GetParam().apply);
-    EXPECT_TRUE(FileSystem::Exists(FilePath()));
+    EXPECT_TRUE(support::FileSystem::Exists(FilePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +184,7 @@ TEST_F(PreferencesTest, AnEmptyStoreWritesNoFileUntilSomethingIsSet) {
     store.DeleteAll();
     store.DeleteKey("a");
     EXPECT_TRUE(store.Flush());
-    EXPECT_FALSE(FileSystem::Exists(FilePath()));
+    EXPECT_FALSE(support::FileSystem::Exists(FilePath()));
 }
 
 struct Damage {
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PreferencesDamaged,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideToo) {
-    FileSystem::CreateDirectories(FilePath());
+    support::FileSystem::CreateDirectories(FilePath());
     Preferences store(temp.Path());
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
@@ -261,7 +261,7 @@ TEST_F(PreferencesTest, DamageTwiceInOneSecondKeepsBothDamagedFiles) {
 
 TEST_F(PreferencesTest, AFailedFlushKeepsTheChangesPendingLogsOnceAndSucceedsLater) {
     const std::string directory = temp / "data";
-    FileSystem::CreateDirectories(directory);
+    support::FileSystem::CreateDirectories(directory);
     Preferences store(directory);
     std::filesystem::remove(directory);
 
@@ -273,7 +273,7 @@ TEST_F(PreferencesTest, AFailedFlushKeepsTheChangesPendingLogsOnceAndSucceedsLat
     EXPECT_NE(errors[0].text.find(store.FilePath()), std::string::npos) << errors[0].text;
     EXPECT_NE(errors[0].text.find("No such file or directory"), std::string::npos) << errors[0].text;
 
-    FileSystem::CreateDirectories(directory);
+    support::FileSystem::CreateDirectories(directory);
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(Preferences(directory).GetInt("coins"), 3);
 }

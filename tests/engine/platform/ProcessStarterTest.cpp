@@ -5,15 +5,15 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/platform/FileSystem.h"
-#include "engine/platform/TemporaryDirectory.h"
+#include "support/io/FileSystem.h"
+#include "support/io/TemporaryDirectory.h"
 #include "support/log/PlatformLog.h"
 
 namespace engine {
 namespace {
 
-using testing::ReadText;
-using testing::TemporaryDirectory;
+using support::testing::ReadText;
+using support::testing::TemporaryDirectory;
 
 TEST(StartProcess, PassesEveryArgumentUntouchedWithoutAShell) {
     TemporaryDirectory temp;
@@ -23,7 +23,7 @@ TEST(StartProcess, PassesEveryArgumentUntouchedWithoutAShell) {
     ASSERT_TRUE(StartProcess(
         {"sh", "-c", "printf %s \"$1\" > \"$2.part\" && mv \"$2.part\" \"$2\"", "sh", tricky, output}));
     // Waits for the child's result (bounded so that a broken child fails instead of hanging).
-    for (int attempt = 0; attempt < 1000 && !FileSystem::Exists(output); ++attempt)
+    for (int attempt = 0; attempt < 1000 && !support::FileSystem::Exists(output); ++attempt)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(ReadText(output), tricky);
 }

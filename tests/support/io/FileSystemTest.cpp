@@ -1,4 +1,4 @@
-#include "engine/platform/FileSystem.h"
+#include "support/io/FileSystem.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/platform/TemporaryDirectory.h"
+#include "support/io/TemporaryDirectory.h"
 #include "support/io/IoErrors.h"
 
-namespace engine {
+namespace support {
 namespace {
 
 using testing::ReadText;
@@ -20,7 +20,7 @@ using testing::WriteText;
 std::string MessageOf(const std::function<void()>& action) {
     try {
         action();
-    } catch (const support::IoError& error) {
+    } catch (const IoError& error) {
         return error.what();
     }
     ADD_FAILURE() << "no IoError raised";
@@ -111,7 +111,7 @@ TEST(FileSystem, AFullDiskIsRecognisableByItsCode) {
     try {
         device->Write(bytes);
         FAIL() << "writing to /dev/full succeeded";
-    } catch (const support::IoError& error) {
+    } catch (const IoError& error) {
         EXPECT_EQ(error.Code(), DISK_FULL);
         EXPECT_NE(std::string(error.what()).find("/dev/full"), std::string::npos) << error.what();
     }
@@ -134,4 +134,4 @@ TEST(FileSystem, DirectoryOfTakesThePartBeforeTheLastSeparator) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace support

@@ -1,4 +1,4 @@
-#include "engine/platform/FileSystem.h"
+#include "support/io/FileSystem.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 
 #include "support/io/IoErrors.h"
 
-namespace engine {
+namespace support {
 
 namespace {
 bool IsDirectory(const std::string& path) {
@@ -23,8 +23,8 @@ void MakeOneDirectory(const std::string& path, mode_t mode) {
     if (::mkdir(path.c_str(), mode) == 0) return;
     const int error = errno;
     if (error == EEXIST && IsDirectory(path)) return;
-    if (error == EEXIST) throw support::IoError::FromErrno("cannot create directory '" + path + "'", ENOTDIR);
-    throw support::IoError::FromErrno("cannot create directory '" + path + "'", error);
+    if (error == EEXIST) throw IoError::FromErrno("cannot create directory '" + path + "'", ENOTDIR);
+    throw IoError::FromErrno("cannot create directory '" + path + "'", error);
 }
 }  // namespace
 
@@ -33,16 +33,16 @@ bool FileSystem::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-std::unique_ptr<support::FileStream> FileSystem::OpenRead(const std::string& path) {
-    return std::make_unique<support::FileStream>(path, support::FileStream::Mode::Read);
+std::unique_ptr<FileStream> FileSystem::OpenRead(const std::string& path) {
+    return std::make_unique<FileStream>(path, FileStream::Mode::Read);
 }
 
-std::unique_ptr<support::FileStream> FileSystem::CreateOrTruncate(const std::string& path) {
-    return std::make_unique<support::FileStream>(path, support::FileStream::Mode::CreateTruncate);
+std::unique_ptr<FileStream> FileSystem::CreateOrTruncate(const std::string& path) {
+    return std::make_unique<FileStream>(path, FileStream::Mode::CreateTruncate);
 }
 
 std::string FileSystem::ReadAll(const std::string& path) {
-    support::FileStream file(path, support::FileStream::Mode::Read);
+    FileStream file(path, FileStream::Mode::Read);
     std::string content;
     std::array<std::uint8_t, 16384> chunk{};
     while (const std::size_t got = file.Read(chunk)) content.append(chunk.begin(), chunk.begin() + got);
@@ -52,17 +52,17 @@ std::string FileSystem::ReadAll(const std::string& path) {
 
 void FileSystem::Move(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0)
-        throw support::IoError::FromErrno("cannot move '" + from + "' to '" + to + "'", errno);
+        throw IoError::FromErrno("cannot move '" + from + "' to '" + to + "'", errno);
     SyncDirectory(DirectoryOf(to));
 }
 
 void FileSystem::Delete(const std::string& path) {
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
-    throw support::IoError::FromErrno("cannot delete '" + path + "'", errno);
+    throw IoError::FromErrno("cannot delete '" + path + "'", errno);
 }
 
 void FileSystem::CreateDirectories(const std::string& path, mode_t mode) {
-    if (path.empty()) throw support::IoError("cannot create a directory with an empty path");
+    if (path.empty()) throw IoError("cannot create a directory with an empty path");
     // Each prefix up to a separator, then the whole path; "//" and a leading "/" give empty steps.
     for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
         if (path[at - 1] != '/') MakeOneDirectory(path.substr(0, at), mode);
@@ -72,11 +72,11 @@ void FileSystem::CreateDirectories(const std::string& path, mode_t mode) {
 
 void FileSystem::SyncDirectory(const std::string& directory) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw support::IoError::FromErrno("cannot open directory '" + directory + "'", errno);
+    if (fd < 0) throw IoError::FromErrno("cannot open directory '" + directory + "'", errno);
     const int synced = ::fsync(fd);
     const int error = errno;
     ::close(fd);
-    if (synced != 0) throw support::IoError::FromErrno("cannot sync directory '" + directory + "'", error);
+    if (synced != 0) throw IoError::FromErrno("cannot sync directory '" + directory + "'", error);
 }
 
 std::string FileSystem::RandomFileName() {
@@ -92,4 +92,4 @@ std::string FileSystem::DirectoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-}  // namespace engine
+}  // namespace support

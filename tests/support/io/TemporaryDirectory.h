@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::testing {
+namespace support::testing {
 
 // A fresh directory of its own for one test, removed with everything in it afterwards.
 class TemporaryDirectory {
@@ -55,4 +55,4 @@ inline std::string ReadText(const std::string& path) {
     return text.str();
 }
 
-}  // namespace engine::testing
+}  // namespace support::testing

@@ -6,10 +6,10 @@
 
 #include "support/io/FileStream.h"
 
-namespace engine {
+namespace support {
 
 // The file-system operations the engine and the save-file layer need, over POSIX calls. Every
-// failure throws support::IoError whose message names the path and the system's reason, and whose
+// failure throws IoError whose message names the path and the system's reason, and whose
 // Code() marks a full disk (ENOSPC) or an exhausted quota (EDQUOT) so that callers can tell them apart.
 // Main thread or not: these keep no state of their own.
 class FileSystem {
@@ -19,10 +19,10 @@ public:
     static bool Exists(const std::string& path);
 
     // Opens an existing file for reading; the caller owns the stream. Throws IoError naming the path.
-    static std::unique_ptr<support::FileStream> OpenRead(const std::string& path);
+    static std::unique_ptr<FileStream> OpenRead(const std::string& path);
     // Creates the file, or empties it when it exists, for writing; the caller owns the stream.
     // Throws IoError naming the path. Bytes are durable only after the stream's Flush.
-    static std::unique_ptr<support::FileStream> CreateOrTruncate(const std::string& path);
+    static std::unique_ptr<FileStream> CreateOrTruncate(const std::string& path);
 
     // The whole content of a file. Throws IoError naming the path.
     static std::string ReadAll(const std::string& path);
@@ -53,4 +53,4 @@ public:
     static std::string DirectoryOf(const std::string& path);
 };
 
-}  // namespace engine
+}  // namespace support

@@ -1,12 +1,12 @@
-#include "engine/platform/AtomicFile.h"
+#include "support/io/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/FileSystem.h"
-#include "engine/platform/TemporaryDirectory.h"
+#include "support/io/FileSystem.h"
+#include "support/io/TemporaryDirectory.h"
 #include "support/io/IoErrors.h"
 
-namespace engine {
+namespace support {
 namespace {
 
 using testing::ReadText;
@@ -29,7 +29,7 @@ TEST(WriteFileAtomically, AFailedReplacementKeepsTheOldEntryRemovesTheTemporaryA
     try {
         WriteFileAtomically(temp / "data", "new content");
         FAIL() << "the write succeeded";
-    } catch (const support::IoError& error) {
+    } catch (const IoError& error) {
         EXPECT_NE(std::string(error.what()).find("cannot write '" + (temp / "data") + "'"), std::string::npos)
             << error.what();
     }
@@ -42,11 +42,11 @@ TEST(WriteFileAtomically, AMissingDirectoryIsReportedWithTheSystemReason) {
     try {
         WriteFileAtomically(temp / "missing/data", "x");
         FAIL() << "the write succeeded";
-    } catch (const support::IoError& error) {
+    } catch (const IoError& error) {
         EXPECT_NE(std::string(error.what()).find(temp / "missing/data"), std::string::npos) << error.what();
         EXPECT_EQ(error.Errno(), ENOENT);
     }
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace support

@@ -1,12 +1,12 @@
-#include "engine/platform/AtomicFile.h"
+#include "support/io/AtomicFile.h"
 
 #include <cstdint>
 #include <span>
 
-#include "engine/platform/FileSystem.h"
+#include "support/io/FileSystem.h"
 #include "support/io/IoErrors.h"
 
-namespace engine {
+namespace support {
 
 void WriteFileAtomically(const std::string& path, std::string_view content) {
     const std::string temporary = path + ".tmp-" + FileSystem::RandomFileName();
@@ -16,14 +16,14 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
         file->Flush();
         file->Close();
         FileSystem::Move(temporary, path);
-    } catch (const support::IoError& error) {
+    } catch (const IoError& error) {
         try {
             FileSystem::Delete(temporary);
-        } catch (const support::IoError&) {
+        } catch (const IoError&) {
             // The first failure is the one worth reporting; a leftover temporary file is harmless.
         }
-        throw support::IoError("cannot write '" + path + "': " + error.what(), error.Code(), error.Errno());
+        throw IoError("cannot write '" + path + "': " + error.what(), error.Code(), error.Errno());
     }
 }
 
-}  // namespace engine
+}  // namespace support
