@@ -93,9 +93,9 @@ void InstantiateTemplate(benchmark::State& state) {
     instances.reserve(INSTANCES_PER_CLEANUP);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const std::uint64_t before = bench::AllocationCounter::Count();
+        const std::uint64_t before = bench::AllocationCount();
         instances.push_back(&Instantiate(objects));
-        allocations += bench::AllocationCounter::Count() - before;
+        allocations += bench::AllocationCount() - before;
         if (instances.size() == INSTANCES_PER_CLEANUP) {
             state.PauseTiming();
             for (SceneObject* instance : instances) world.DestroyImmediate(*instance);

@@ -24,9 +24,9 @@ class Idle : public engine::Component {};
 void MeasureFrames(benchmark::State& state, engine::World& world, std::int64_t itemsPerFrame) {
     world.Step(engine::FixedStepDriver::STEP_SECONDS);
     world.Step(engine::FixedStepDriver::STEP_SECONDS);
-    const std::uint64_t before = bench::AllocationCounter::Count();
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) world.Step(engine::FixedStepDriver::STEP_SECONDS);
-    const std::uint64_t allocations = bench::AllocationCounter::Count() - before;
+    const std::uint64_t allocations = bench::AllocationCount() - before;
     state.SetItemsProcessed(state.iterations() * itemsPerFrame);
     state.counters["allocs/frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
