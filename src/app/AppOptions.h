@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -12,8 +13,14 @@ struct AppOptions {
     std::int64_t frames = 600;
     // Unset: a fresh seed each run (printed, so that a run can be repeated).
     std::optional<std::int32_t> seed;
-    // Kept for the layers that read and write the data directory; empty means their default.
+    // The data directory (engine::DataDirectory's override); empty means the environment's.
     std::string dataDir;
+    // Folders resources are read from, the first that holds a file winning; empty means the build's
+    // defaults (DefaultResourceRoots).
+    std::vector<std::string> resourceRoots;
 };
+
+// The source assets folder, then the build's generated resources, as the build configured them.
+std::vector<std::string> DefaultResourceRoots();
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "AppOptions.h"
 #include "HeadlessRun.h"
+#include "engine/platform/DataDirectory.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -24,7 +25,13 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     cli.add_option("--seed", options.seed, "Seed of the random generator (default: a fresh one, printed)");
     cli.add_option("--data-dir", options.dataDir, "Directory of the preferences and save files");
+    cli.add_option("--resources", options.resourceRoots,
+                   "A resource folder; repeat it to layer several, the first that holds a file winning "
+                   "(default: the source assets, then the build's generated resources)")
+        ->allow_extra_args(false);
     CLI11_PARSE(cli, argc, argv);
+    if (options.resourceRoots.empty()) options.resourceRoots = app::DefaultResourceRoots();
+    engine::DataDirectory::SetOverride(options.dataDir);
 
     if (!options.headless) {
         fmt::print(stderr, "driftwood: the windowed mode is not built yet; run with --headless\n");

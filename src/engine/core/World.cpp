@@ -10,6 +10,7 @@
 #include "support/log/Error.h"
 #include "support/log/Log.h"
 #include "support/log/PlatformLog.h"
+#include "support/pool/Pools.h"
 #include "support/random/Random.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ namespace {
 void ResetProcessState(std::int32_t seed) {
     support::Random::Seed(seed);
     support::Log::Reset();
+    support::ResetPools();
     StaticState::ResetAll();
 }
 

@@ -37,8 +37,9 @@ struct WorldOptions {
 
 // Owns every scene object, the clock, the scenes and the routines, and runs the frame loop. At most
 // one World exists at a time (World::Current()); making it resets the process's static state:
-// support::Random is seeded, support::Log is reset and every StaticState reset runs (again when it
-// ends, after its objects are gone). Main thread only.
+// support::Random is seeded, support::Log is reset, the support pools go back to their state at start
+// (support::ResetPools) and every StaticState reset runs (again when it ends, after its objects are
+// gone). Main thread only.
 //
 // One frame (Step), in this order:
 //  1. time advances; then the scene step (pending scene loads and unloads advance);

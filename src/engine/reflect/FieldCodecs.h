@@ -4,6 +4,7 @@
 #include "engine/reflect/ColorCodec.h"
 #include "engine/reflect/CurveCodec.h"
 #include "engine/reflect/EnumCodec.h"
+#include "engine/reflect/ImageRefCodec.h"
 #include "engine/reflect/ListCodec.h"
 #include "engine/reflect/ObjectRefCodec.h"
 #include "engine/reflect/RecordCodec.h"

@@ -11,6 +11,7 @@
 #include "support/log/Error.h"
 #include "support/log/Log.h"
 #include "support/log/PlatformLog.h"
+#include "support/pool/TempBuffer.h"
 #include "support/random/Random.h"
 
 namespace engine::test {
@@ -230,6 +231,17 @@ TEST(World, CreatingAWorldResetsStaticState) {
     }
     EXPECT_EQ(resets, 2) << "reset again when the world ends";
     StaticState::Unregister(token);
+}
+
+TEST(World, CreatingAWorldResetsTheSupportPools) {
+    support::TempBuffer::Get(4096);
+    {
+        World world;
+        EXPECT_EQ(support::TempBuffer::stats_max_buf, 0u);
+        EXPECT_EQ(support::TempBuffer::Get().size(), support::TempBuffer::INITIAL_SIZE);
+        support::TempBuffer::Get(2048);
+    }
+    EXPECT_EQ(support::TempBuffer::stats_max_buf, 0u) << "reset again when the world ends";
 }
 
 }  // namespace
