@@ -59,6 +59,23 @@ MetaIoError ReadSafe(const Bytes& bytes, T& record) {
     return Meta::SyncSafe(MetaSyncContext::NewForRead(nullptr, reader), record);
 }
 
+// An IDataWriter that is not a MsgPackDataWriter, so that the sync writes through the interface;
+// it hands every call on to one.
+class ForwardingWriter final : public IDataWriter {
+public:
+    explicit ForwardingWriter(support::Stream& stream) : _writer(stream) {}
+    MetaIoError WriteI32(std::int32_t value) override { return _writer.WriteI32(value); }
+    MetaIoError WriteU32(std::uint32_t value) override { return _writer.WriteU32(value); }
+    MetaIoError WriteFloat(float value) override { return _writer.WriteFloat(value); }
+    MetaIoError WriteBool(bool value) override { return _writer.WriteBool(value); }
+    MetaIoError WriteString(std::string_view value) override { return _writer.WriteString(value); }
+    MetaIoError BeginContainer(std::int32_t len) override { return _writer.BeginContainer(len); }
+    MetaIoError EndContainer() override { return _writer.EndContainer(); }
+
+private:
+    MsgPackDataWriter _writer;
+};
+
 }  // namespace
 
 TEST(MetaSync, RecordIsOneArrayOfItsFieldsInOrder) {
@@ -153,6 +170,41 @@ TEST(MetaSync, WritingFewerFieldsThanAnnouncedIsLeftSpace) {
     ShortWriter record;
     EXPECT_EQ(WriteSafe(record), MetaIoError::HAS_LEFT_SPACE);
     EXPECT_EQ(static_cast<int>(WriteSafe(record)), 2);
+}
+
+TEST(MetaSync, ARecordThatReplacesItsSyncIsWrittenThroughIt) {
+    LogCapture log;
+    HoldsNumberOnly holder;
+    EXPECT_EQ(Hex(Write(holder)), "92 90 92 00 A0");
+
+    holder.list.resize(1);
+    EXPECT_EQ(WriteSafe(holder), MetaIoError::HAS_LEFT_SPACE);
+    holder.list.clear();
+    // A record class is written as what it is, not as what its pointer declares.
+    holder.shared = std::make_shared<NumberOnly>();
+    EXPECT_EQ(WriteSafe(holder), MetaIoError::HAS_LEFT_SPACE);
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"HAS_LEFT_SPACE (HoldsNumberOnly.list[0])",
+                                                    "HAS_LEFT_SPACE (HoldsNumberOnly.shared)"}));
+}
+
+TEST(MetaSync, AnyWriterGetsTheSameValuesAsTheMessagePackWriter) {
+    game::DataSave save;
+    save.local->ext_id = "ext";
+    save.local->player.name = "P";
+    save.local->items.resize(3);
+    save.local->items[1].id = 70000;
+    save.local->items[2].amount = -200;
+    support::MemoryStream stream;
+    ForwardingWriter writer(stream);
+    Meta::Sync(MetaSyncContext::NewForWrite(writer), save);
+    EXPECT_EQ(stream.ToVector(), Write(save));
+
+    LogCapture log;
+    HoldsNumberOnly holder;
+    holder.list.resize(1);
+    support::MemoryStream other;
+    ForwardingWriter forwarding(other);
+    EXPECT_EQ(Meta::SyncSafe(MetaSyncContext::NewForWrite(forwarding), holder), MetaIoError::HAS_LEFT_SPACE);
 }
 
 TEST(MetaSync, EndOfStreamBeforeTheRecordIsFailRead) {

@@ -80,3 +80,23 @@ TEST(MsgPackDataWriter, EmptyStringIsOneByte) {
     ASSERT_EQ(writer.WriteString({}), MetaIoError::NONE);
     EXPECT_EQ(Hex(stream.ToVector()), "A0");
 }
+
+TEST(MsgPackDataWriter, DeepNestingKeepsTheCountOfEveryLevel) {
+    support::MemoryStream stream;
+    MsgPackDataWriter writer(stream);
+    constexpr std::uint32_t DEPTH = 40;
+    std::string expected;
+    // Each array holds its level number and the next array; the innermost two numbers.
+    for (std::uint32_t level = 0; level < DEPTH; ++level) {
+        ASSERT_EQ(writer.BeginContainer(2), MetaIoError::NONE);
+        ASSERT_EQ(writer.WriteU32(level), MetaIoError::NONE);
+        expected += Hex(B({0x92, static_cast<std::uint8_t>(level)})) + " ";
+    }
+    ASSERT_EQ(writer.WriteU32(DEPTH), MetaIoError::NONE);
+    EXPECT_EQ(writer.WriteU32(0), MetaIoError::NO_SPACE_LEFT_IN_ARRAY);
+    // The refusal dropped the innermost level; every outer one is complete and closes cleanly.
+    for (std::uint32_t level = 1; level < DEPTH; ++level) EXPECT_EQ(writer.EndContainer(), MetaIoError::NONE);
+    EXPECT_EQ(writer.EndContainer(), MetaIoError::ARRAY_STACK_IS_EMPTY);
+    EXPECT_EQ(writer.WriteU32(0), MetaIoError::NO_SPACE_LEFT_IN_ARRAY);
+    EXPECT_EQ(Hex(stream.ToVector()), expected + "28 00 00");
+}

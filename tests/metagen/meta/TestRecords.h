@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,26 @@ public:
     std::int32_t getWritableFieldsCount() const override { return 2; }
     void syncFields(const metagen::MetaSyncContext& ctx) override { metagen::Meta::Sync(ctx, value); }
     std::int32_t value = 0;
+};
+
+// A NumberAndText whose hand-written sync writes only the number, so that writing it fails with
+// HAS_LEFT_SPACE: the sync must reach it through its syncFields, never through the Fields it inherits.
+class NumberOnly : public NumberAndText {
+public:
+    void syncFields(const metagen::MetaSyncContext& ctx) override { metagen::Meta::Sync(ctx, number); }
+};
+
+// A list of NumberOnly and a record class that may hold one.
+class HoldsNumberOnly : public metagen::MetaRecord<HoldsNumberOnly, metagen::BaseMetaStruct> {
+public:
+    static constexpr std::string_view TYPE_NAME = "HoldsNumberOnly";
+    std::vector<NumberOnly> list;
+    std::shared_ptr<NumberAndText> shared = std::make_shared<NumberAndText>();
+    template <class V>
+    static constexpr void Fields(V& v) {
+        v("list", &HoldsNumberOnly::list);
+        v("shared", &HoldsNumberOnly::shared);
+    }
 };
 
 }  // namespace test_records

@@ -2,71 +2,31 @@
 
 namespace metagen {
 
-MsgPackDataWriter::MsgPackDataWriter(support::Stream& stream)
-    : _stream(&stream), _writer(stream), _space{1} {}
+MsgPackDataWriter::MsgPackDataWriter(support::Stream& stream) : _stream(&stream), _writer(stream) {}
 
 void MsgPackDataWriter::reset(support::Stream& stream) {
     _stream = &stream;
     _writer = MsgPack::MsgPackWriter(stream);
-    _space.assign(1, 1);
+    _depth = 1;
+    _outermost = 1;
+    _left = 0;
 }
 
-MetaIoError MsgPackDataWriter::decSpace() {
-    if (_space.empty()) return MetaIoError::NO_SPACE_LEFT_IN_ARRAY;
-    std::int32_t& left = _space.back();
-    if (left < 1) {
-        // A level with no room left is dropped: the document is broken from here on anyway.
-        _space.pop_back();
-        return MetaIoError::NO_SPACE_LEFT_IN_ARRAY;
+MetaIoError MsgPackDataWriter::decSpaceOutsideArray() {
+    if (_depth >= 2) {
+        Pop();
+    } else if (_depth == 1) {
+        if (_outermost >= 1) {
+            --_outermost;
+            return MetaIoError::NONE;
+        }
+        _depth = 0;
     }
-    --left;
-    return MetaIoError::NONE;
+    return MetaIoError::NO_SPACE_LEFT_IN_ARRAY;
 }
 
-MetaIoError MsgPackDataWriter::Settle(MetaIoError result) {
-    if (result != MetaIoError::NONE || _space.size() <= 1) _writer.Flush();
-    return result;
-}
-
-MetaIoError MsgPackDataWriter::WriteI32(std::int32_t value) {
-    _writer.Write(value);
-    return Settle(decSpace());
-}
-
-MetaIoError MsgPackDataWriter::WriteU32(std::uint32_t value) {
-    _writer.Write(value);
-    return Settle(decSpace());
-}
-
-MetaIoError MsgPackDataWriter::WriteFloat(float value) {
-    _writer.Write(value);
-    return Settle(decSpace());
-}
-
-MetaIoError MsgPackDataWriter::WriteBool(bool value) {
-    _writer.Write(value);
-    return Settle(decSpace());
-}
-
-MetaIoError MsgPackDataWriter::WriteString(std::string_view value) {
-    _writer.Write(value);
-    return Settle(decSpace());
-}
-
-MetaIoError MsgPackDataWriter::BeginContainer(std::int32_t len) {
-    if (len < 0) return Settle(MetaIoError::GENERIC);
-    const MetaIoError result = decSpace();
-    if (result != MetaIoError::NONE) return Settle(result);
-    _space.push_back(len);
-    _writer.WriteArrayHeader(static_cast<std::uint32_t>(len));
-    return MetaIoError::NONE;
-}
-
-MetaIoError MsgPackDataWriter::EndContainer() {
-    if (_space.size() < 2) return Settle(MetaIoError::ARRAY_STACK_IS_EMPTY);
-    const std::int32_t left = _space.back();
-    _space.pop_back();
-    return Settle(left != 0 ? MetaIoError::HAS_LEFT_SPACE : MetaIoError::NONE);
+void MsgPackDataWriter::GrowOuter() {
+    _outer.resize(_outer.size() * 2 + 4);
 }
 
 }  // namespace metagen

@@ -8,8 +8,8 @@ void Meta::ResetLog() {
     LogDebug = DefaultLog;
 }
 
-void Meta::ensure(MetaIoError err) {
-    if (err != MetaIoError::NONE) throw MetaException(err);
+void Meta::Raise(MetaIoError err) {
+    throw MetaException(err);
 }
 
 bool Meta::canSkipOptionalRead(MetaIoError err, MetaSyncFieldOpts fieldOpts) {
@@ -35,10 +35,8 @@ void Meta::Sync(const MetaSyncContext& ctx, IMetaStruct& record, MetaSyncFieldOp
         record.reset();
         record.syncFields(ctx);
         ensure(ctx.reader->EndContainer());
-    } else if (ctx.CanWriteField(fieldOpts)) {
-        ensure(ctx.writer->BeginContainer(getWriteFieldsCount(ctx, record)));
-        record.syncFields(ctx);
-        ensure(ctx.writer->EndContainer());
+    } else if (!ctx.is_read) {
+        Write(ctx, *ctx.writer, record, fieldOpts);
     }
 }
 

@@ -7,14 +7,17 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "metagen/meta/io/MetaIoError.h"
+#include "metagen/meta/io/MsgPackDataWriter.h"
 #include "metagen/meta/sync/IMetaStruct.h"
 #include "metagen/meta/sync/MetaCloneSource.h"
 #include "metagen/meta/sync/MetaException.h"
 #include "metagen/meta/sync/MetaSyncContext.h"
 #include "metagen/meta/sync/MetaSyncOpts.h"
+#include "metagen/meta/sync/RecordFields.h"
 #include "metagen/msgpack/MetagenError.h"
 
 namespace metagen {
@@ -45,7 +48,10 @@ public:
     }
 
     // Raises MetaException(err) unless err is NONE.
-    static void ensure(MetaIoError err);
+    static void ensure(MetaIoError err) {
+        if (err != MetaIoError::NONE) [[unlikely]]
+            Raise(err);
+    }
     // True when a failed read may be passed over: SKIP_OPTIONAL is set and err is not NONE.
     static bool canSkipOptionalRead(MetaIoError err, MetaSyncFieldOpts fieldOpts);
     // NONE (with the "Skipping optional field" warning) for a failed read under SKIP_OPTIONAL, else err.
@@ -53,19 +59,19 @@ public:
 
     // Scalar fields: read into the field or write its value; nothing under SKIP_NOT_IN_MASK.
     static void Sync(const MetaSyncContext& ctx, std::string& field, MetaSyncFieldOpts fieldOpts = {}) {
-        SyncScalar(ctx, field, fieldOpts, &IDataReader::ReadString, &IDataWriter::WriteString);
+        SyncScalar(ctx, field, fieldOpts, &IDataReader::ReadString);
     }
     static void Sync(const MetaSyncContext& ctx, std::int32_t& field, MetaSyncFieldOpts fieldOpts = {}) {
-        SyncScalar(ctx, field, fieldOpts, &IDataReader::ReadI32, &IDataWriter::WriteI32);
+        SyncScalar(ctx, field, fieldOpts, &IDataReader::ReadI32);
     }
     static void Sync(const MetaSyncContext& ctx, std::uint32_t& field, MetaSyncFieldOpts fieldOpts = {}) {
-        SyncScalar(ctx, field, fieldOpts, &IDataReader::ReadU32, &IDataWriter::WriteU32);
+        SyncScalar(ctx, field, fieldOpts, &IDataReader::ReadU32);
     }
     static void Sync(const MetaSyncContext& ctx, bool& field, MetaSyncFieldOpts fieldOpts = {}) {
-        SyncScalar(ctx, field, fieldOpts, &IDataReader::ReadBool, &IDataWriter::WriteBool);
+        SyncScalar(ctx, field, fieldOpts, &IDataReader::ReadBool);
     }
     static void Sync(const MetaSyncContext& ctx, float& field, MetaSyncFieldOpts fieldOpts = {}) {
-        SyncScalar(ctx, field, fieldOpts, &IDataReader::ReadFloat, &IDataWriter::WriteFloat);
+        SyncScalar(ctx, field, fieldOpts, &IDataReader::ReadFloat);
     }
 
     // A nested record as one array of its fields. Reading resets it first and skips the fields of
@@ -82,23 +88,18 @@ public:
     // A list of records as one array of record arrays. Reading replaces the list's content.
     template <class E>
     static void Sync(const MetaSyncContext& ctx, std::vector<E>& list, MetaSyncFieldOpts fieldOpts = {}) {
+        if (!ctx.is_read) {
+            Write(ctx, *ctx.writer, list, fieldOpts);
+            return;
+        }
         const std::int32_t count = SyncBeginList(ctx, list, fieldOpts);
         if (count == -1) return;
-        if (ctx.is_read) list.clear();
-        for (std::int32_t i = 0; i < count; ++i) {
-            try {
-                if (ctx.is_read) {
-                    E element = NewElement<E>();
-                    Sync(ctx, element, fieldOpts);
-                    list.push_back(std::move(element));
-                } else {
-                    Sync(ctx, list[static_cast<std::size_t>(i)], fieldOpts);
-                }
-            } catch (MetagenError& error) {
-                error.AddIndex(static_cast<std::size_t>(i));
-                throw;
-            }
-        }
+        list.clear();
+        ForEachElement(count, [&](std::size_t) {
+            E element = NewElement<E>();
+            Sync(ctx, element, fieldOpts);
+            list.push_back(std::move(element));
+        });
         SyncEndList(ctx);
     }
 
@@ -108,13 +109,7 @@ public:
     static std::int32_t SyncBeginListGetSize(const MetaSyncContext& ctx, const std::vector<E>& list,
                                              MetaSyncFieldOpts fieldOpts) {
         if (HasFlag(fieldOpts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK)) return -1;
-        if (!ctx.is_read) {
-            if (list.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-                throw MetagenError("list of " + std::to_string(list.size()) + " items is too long to write");
-            const auto count = static_cast<std::int32_t>(list.size());
-            ensure(ctx.writer->BeginContainer(count));
-            return count;
-        }
+        if (!ctx.is_read) return BeginListWrite(*ctx.writer, list);
         return ReadListSize(ctx, fieldOpts);
     }
     // As SyncBeginListGetSize; when the list is synced it also clears SKIP_NOT_IN_MASK and
@@ -127,11 +122,25 @@ public:
         if (count == -1) return count;
         if (ctx.is_read && list.capacity() < static_cast<std::size_t>(count))
             list.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), RESERVE_LIMIT));
-        fieldOpts = fieldOpts & ~(MetaSyncFieldOpts::SKIP_NOT_IN_MASK | MetaSyncFieldOpts::SKIP_OPTIONAL);
+        fieldOpts = ElementOpts(fieldOpts);
         return count;
     }
     // Closes the list's array in either direction.
     static void SyncEndList(const MetaSyncContext& ctx);
+
+    // Writes the declared fields of `record` (not its array header) in a write context. The writer's
+    // concrete type is resolved here, once per record that is reached through syncFields: for a
+    // MsgPackDataWriter every value, nested record and list below is then written with calls that
+    // bind statically. A record class whose dynamic type is not the declared one, and a record that
+    // replaces syncFields, are still written through their syncFields.
+    template <DeclaresFields T>
+    static void WriteFields(const MetaSyncContext& ctx, T& record) {
+        if (auto* msgpack = dynamic_cast<MsgPackDataWriter*>(ctx.writer)) {
+            WriteFields(ctx, *msgpack, record);
+        } else {
+            WriteFields(ctx, *ctx.writer, record);
+        }
+    }
 
     // Sync that answers instead of raising: NONE on success, the code of a MetaException, GENERIC for
     // any other error. The error's text, with the record path where it arose, goes to LogError (there
@@ -174,16 +183,116 @@ public:
     static constexpr std::size_t RESERVE_LIMIT = 65536;
 
 private:
-    // One scalar field: `read` and `write` are the reader's and the writer's operation of its kind.
-    template <class Field, class Read, class Write>
-    static void SyncScalar(const MetaSyncContext& ctx, Field& field, MetaSyncFieldOpts fieldOpts, Read read,
-                           Write write) {
+    [[noreturn]] static void Raise(MetaIoError err);
+
+    // One scalar field: `read` is the reader's operation of its kind.
+    template <class Field, class Read>
+    static void SyncScalar(const MetaSyncContext& ctx, Field& field, MetaSyncFieldOpts fieldOpts, Read read) {
         if (ctx.CanReadField(fieldOpts)) {
             const MetaIoError err = (ctx.reader->*read)(field);
             if (err != MetaIoError::NONE) ensure(checkRead(err, fieldOpts));
-        } else if (ctx.CanWriteField(fieldOpts)) {
-            const MetaIoError err = (ctx.writer->*write)(field);
-            if (err != MetaIoError::NONE) ensure(err);
+        } else if (!ctx.is_read) {
+            Write(ctx, *ctx.writer, field, fieldOpts);
+        }
+    }
+
+    // The write half of Sync for every field kind, with the writer as the static type W: IDataWriter,
+    // or a final writer class whose inline operations then bind statically. Either way the same
+    // rules as Sync, code for code. Only called in a write context, so that of CanWriteField only the
+    // field's own flag is left to test.
+    static bool Writable(MetaSyncFieldOpts fieldOpts) {
+        return !HasFlag(fieldOpts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK);
+    }
+    template <class W>
+    static MetaIoError WriteValue(W& writer, const std::string& value) {
+        return writer.WriteString(value);
+    }
+    template <class W>
+    static MetaIoError WriteValue(W& writer, std::int32_t value) {
+        return writer.WriteI32(value);
+    }
+    template <class W>
+    static MetaIoError WriteValue(W& writer, std::uint32_t value) {
+        return writer.WriteU32(value);
+    }
+    template <class W>
+    static MetaIoError WriteValue(W& writer, bool value) {
+        return writer.WriteBool(value);
+    }
+    template <class W>
+    static MetaIoError WriteValue(W& writer, float value) {
+        return writer.WriteFloat(value);
+    }
+
+    template <class W, class Field>
+    requires requires(W& writer, Field& field) { WriteValue(writer, field); }
+    static void Write(const MetaSyncContext&, W& writer, Field& field, MetaSyncFieldOpts fieldOpts) {
+        if (Writable(fieldOpts)) ensure(WriteValue(writer, field));
+    }
+    // A record whose dynamic type is T, or T is IMetaStruct itself. Only a SyncsDeclaredFields record
+    // is written from its Fields here; any other goes through its syncFields.
+    template <class W, MetaStruct T>
+    static void Write(const MetaSyncContext& ctx, W& writer, T& record, MetaSyncFieldOpts fieldOpts) {
+        if (!Writable(fieldOpts)) return;
+        if constexpr (SyncsDeclaredFields<T>) {
+            ensure(writer.BeginContainer(ctx.IsMaskUsed() ? WritableFieldCount<T>() : FieldCount<T>()));
+            WriteFields(ctx, writer, record);
+        } else {
+            ensure(writer.BeginContainer(getWriteFieldsCount(ctx, record)));
+            record.syncFields(ctx);
+        }
+        ensure(writer.EndContainer());
+    }
+    template <class W, MetaStruct T>
+    static void Write(const MetaSyncContext& ctx, W& writer, std::shared_ptr<T>& record,
+                      MetaSyncFieldOpts fieldOpts) {
+        if (!record) throw MetagenError("absent record");
+        if (typeid(*record) == typeid(T)) {
+            Write(ctx, writer, *record, fieldOpts);
+        } else {
+            Write(ctx, writer, static_cast<IMetaStruct&>(*record), fieldOpts);
+        }
+    }
+    template <class W, class E>
+    static void Write(const MetaSyncContext& ctx, W& writer, std::vector<E>& list,
+                      MetaSyncFieldOpts fieldOpts) {
+        if (!Writable(fieldOpts)) return;
+        const std::int32_t count = BeginListWrite(writer, list);
+        const MetaSyncFieldOpts elementOpts = ElementOpts(fieldOpts);
+        // Held apart: every byte the writer stores might alias the list's own pointer.
+        E* const elements = list.data();
+        ForEachElement(count, [&](std::size_t i) { Write(ctx, writer, elements[i], elementOpts); });
+        ensure(writer.EndContainer());
+    }
+    template <class W, DeclaresFields T>
+    static void WriteFields(const MetaSyncContext& ctx, W& writer, T& record) {
+        detail::VisitFields(record,
+                            [&](auto& field, MetaSyncFieldOpts opts) { Write(ctx, writer, field, opts); });
+    }
+
+    // Opens the list's array; answers its item count.
+    template <class W, class E>
+    static std::int32_t BeginListWrite(W& writer, const std::vector<E>& list) {
+        if (list.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+            throw MetagenError("list of " + std::to_string(list.size()) + " items is too long to write");
+        const auto count = static_cast<std::int32_t>(list.size());
+        ensure(writer.BeginContainer(count));
+        return count;
+    }
+    // The options a list's elements are synced with: the list's own, less those for the list itself.
+    static MetaSyncFieldOpts ElementOpts(MetaSyncFieldOpts fieldOpts) {
+        return fieldOpts & ~(MetaSyncFieldOpts::SKIP_NOT_IN_MASK | MetaSyncFieldOpts::SKIP_OPTIONAL);
+    }
+    // Runs `sync` (index) for each element; an error raised on the way gets the index added to its place.
+    template <class F>
+    static void ForEachElement(std::int32_t count, F sync) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+            try {
+                sync(i);
+            } catch (MetagenError& error) {
+                error.AddIndex(i);
+                throw;
+            }
         }
     }
 
