@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "SaveDocument.h"
 #include "metagen/meta/game/AutogenBundle.h"
 #include "metagen/meta/game/DataSave.h"
 #include "metagen/meta/io/MsgPackDataReader.h"
@@ -20,20 +21,7 @@ namespace {
 constexpr std::size_t ITEMS = 100000;
 
 const game::DataSave& Document() {
-    static const game::DataSave save = [] {
-        game::DataSave document;
-        document.local->ext_id = "bench-local";
-        document.local->player.id = 1;
-        document.local->player.name = "Bench";
-        document.local->items.resize(ITEMS);
-        for (std::size_t i = 0; i < ITEMS; ++i) {
-            auto& item = document.local->items[i];
-            item.id = static_cast<std::uint32_t>(i);
-            item.proto_id = static_cast<std::uint32_t>(i * 7 % 100000);
-            item.amount = static_cast<std::int32_t>(i % 2000) - 1000;
-        }
-        return document;
-    }();
+    static const game::DataSave save = bench::MakeSaveDocument(ITEMS);
     return save;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "SaveDocument.h"
 #include "metagen/persist/AesKeys.h"
 #include "metagen/persist/Persister.h"
 #include "support/log/Log.h"
@@ -19,21 +20,6 @@ namespace {
 
 constexpr std::size_t ITEMS = 1000;
 constexpr const char* SECRET = "bench-device-id";
-
-game::DataSave Document() {
-    game::DataSave document;
-    document.local->ext_id = "bench-local";
-    document.local->player.id = 1;
-    document.local->player.name = "Bench";
-    document.local->items.resize(ITEMS);
-    for (std::size_t i = 0; i < ITEMS; ++i) {
-        auto& item = document.local->items[i];
-        item.id = static_cast<std::uint32_t>(i);
-        item.proto_id = static_cast<std::uint32_t>(i * 7 % 1000);
-        item.amount = static_cast<std::int32_t>(i % 2000) - 1000;
-    }
-    return document;
-}
 
 // A directory of its own for one benchmark, removed afterwards; the persister's log lines are
 // kept off the terminal meanwhile.
@@ -70,7 +56,7 @@ void Report(benchmark::State& state, const metagen::PersistError& last, std::uin
 void SaveOurs(benchmark::State& state) {
     const Workspace workspace;
     const metagen::AesKeys keys = metagen::AesKeys::LoadFromFile(DW_SHIPPED_DEPLOYMENT_FILE);
-    const game::DataSave document = Document();
+    const game::DataSave document = bench::MakeSaveDocument(ITEMS);
     metagen::PersistError last;
     const auto before = bench::AllocationCount();
     for (auto _ : state) {
@@ -84,7 +70,7 @@ void LoadOurs(benchmark::State& state) {
     const Workspace workspace;
     const metagen::AesKeys keys = metagen::AesKeys::LoadFromFile(DW_SHIPPED_DEPLOYMENT_FILE);
     metagen::PersistError last =
-        metagen::Persister::SaveToFile(Document(), workspace.SaveFile(), SECRET, keys);
+        metagen::Persister::SaveToFile(bench::MakeSaveDocument(ITEMS), workspace.SaveFile(), SECRET, keys);
     game::DataSave loaded;
     const auto before = bench::AllocationCount();
     for (auto _ : state) {

@@ -4,16 +4,13 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "ExpectNear.h"
+
 namespace engine {
 namespace {
 
-constexpr float EPSILON = 1e-4f;
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, EPSILON) << "x";
-    EXPECT_NEAR(actual.y, expected.y, EPSILON) << "y";
-    EXPECT_NEAR(actual.z, expected.z, EPSILON) << "z";
-}
+using test::EPSILON;
+using test::ExpectNear;
 
 TEST(Rotation, YawTurnsForwardTowardsRightAndPitchTipsItDown) {
     ExpectNear(EulerToRotation({0, 90, 0}) * glm::vec3(0, 0, 1), {1, 0, 0});

@@ -3,20 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ExpectNear.h"
 #include "Journal.h"
 #include "engine/core/Rotation.h"
 #include "support/log/PlatformLog.h"
 
 namespace engine::test {
 namespace {
-
-constexpr float EPSILON = 1e-4f;
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, EPSILON) << "x";
-    EXPECT_NEAR(actual.y, expected.y, EPSILON) << "y";
-    EXPECT_NEAR(actual.z, expected.z, EPSILON) << "z";
-}
 
 class TransformTest : public ::testing::Test, public WorldFixture {
 protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/time/CivilTime.h"
 #include "support/time/TimeZoneScope.h"
 
 namespace support {
@@ -9,10 +10,6 @@ namespace {
 
 using namespace std::chrono;
 using namespace std::chrono_literals;
-
-DateTime At(int y, unsigned m, unsigned d, microseconds timeOfDay, DateTimeKind kind) {
-    return DateTime::FromCivil(year(y) / month(m) / day(d), timeOfDay, kind);
-}
 
 TEST(DateTime, CivilFieldsRoundTrip) {
     const DateTime time = At(2024, 2, 29, 23h + 59min + 59s + 999999us, DateTimeKind::Utc);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/time/CivilTime.h"
 #include "support/time/TimeZoneScope.h"
 
 namespace support {
@@ -12,10 +13,6 @@ namespace {
 
 using namespace std::chrono;
 using namespace std::chrono_literals;
-
-DateTime At(int y, unsigned m, unsigned d, microseconds timeOfDay, DateTimeKind kind) {
-    return DateTime::FromCivil(year(y) / month(m) / day(d), timeOfDay, kind);
-}
 
 TEST(TimeExtensions, StampsCountSecondsFromTheEpoch) {
     EXPECT_EQ(Extensions::ToStamp(Extensions::UnixEpoch), 0.0);
