@@ -13,6 +13,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -70,6 +71,8 @@ public:
     const Time& GetTime() const { return _time; }
     SceneManager& Scenes() { return _scenes; }
     RoutineScheduler& Routines() { return _routines; }
+    Screen& GetScreen() { return _screen; }
+    const Screen& GetScreen() const { return _screen; }
     bool Headless() const { return _headless; }
 
     // A new active object with only its Transform, as the last child of parent (or the last root,
@@ -176,6 +179,7 @@ private:
     static inline World* _current = nullptr;
 
     Time _time;
+    Screen _screen;
     bool _headless;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::size_t _objectCount = 0;
