@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGroup.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 
@@ -22,6 +23,7 @@ void RegisterUiTypes() {
     ComponentTypes::Register<HorizontalLayout>("HorizontalLayout");
     ComponentTypes::Register<SafeArea>("SafeArea");
     ComponentTypes::Register<Text>("Text");
+    ComponentTypes::Register<Slider>("Slider");
 }
 
 }  // namespace engine
