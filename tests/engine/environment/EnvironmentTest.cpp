@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,40 +10,18 @@
 #include "engine/environment/RenderSettings.h"
 #include "engine/environment/SkyGradient.h"
 #include "engine/environment/WaterSurface.h"
-#include "engine/reflect/FakeFileSource.h"
 #include "engine/reflect/Instantiate.h"
 #include "engine/reflect/Resources.h"
 #include "engine/reflect/Template.h"
-#include "support/log/PlatformLog.h"
+#include "engine/reflect/WorldFixture.h"
 
 namespace engine {
 namespace {
 
-class EnvironmentTest : public testing::Test {
+// The world, resources and log capture of the template tests, with the environment's types.
+class EnvironmentTest : public reflect_test::WorldFixture {
 protected:
-    EnvironmentTest() {
-        RegisterEnvironmentTypes();
-        support::PlatformLog::SetEcho(false);
-    }
-    ~EnvironmentTest() override { support::PlatformLog::SetEcho(true); }
-
-    Resources& WithFiles(std::map<std::string, std::string> files) {
-        _resources = std::make_unique<Resources>(std::make_unique<reflect_test::FakeFileSource>(std::move(files)));
-        return *_resources;
-    }
-
-    std::vector<std::string> ErrorLines() const {
-        std::vector<std::string> lines;
-        for (const auto& line : log.Lines())
-            if (line.level == support::LogLevel::Error) lines.push_back(line.text);
-        return lines;
-    }
-
-    World world;
-    support::PlatformLog::Capture log;
-
-private:
-    std::unique_ptr<Resources> _resources;
+    EnvironmentTest() { RegisterEnvironmentTypes(); }
 };
 
 TEST_F(EnvironmentTest, TheLightShinesAlongItsObjectsForward) {
