@@ -35,7 +35,8 @@ void CameraBrain::AfterUpdate() {
     if (!_blending) {
         camera->Apply(best->State());
     } else {
-        if (const VirtualCamera* from = _from.Get(); from && from->IsActiveAndEnabled()) _fromState = from->State();
+        if (const VirtualCamera* from = _from.Get(); from && from->IsActiveAndEnabled())
+            _fromState = from->State();
         const float t = _elapsed / blend.time;
         if (t >= 1) {
             _blending = false;

@@ -14,7 +14,9 @@ constexpr float MIN_LENGTH = 1e-4f;
 constexpr float MIN_FIELD_OF_VIEW = 0.01f;
 constexpr float MAX_FIELD_OF_VIEW = 179.99f;
 
-float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+float Finite(float value, float fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
 }  // namespace
 
 Lens Lens::Usable() const {

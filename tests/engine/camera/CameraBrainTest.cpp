@@ -107,7 +107,8 @@ TEST_F(CameraBrainTest, BrainWithoutACameraSaysSoOnce) {
     Add<CameraBrain>("lonely");
     Frames(3, 0.25f);
     int lines = 0;
-    for (const auto& line : log.Lines()) lines += line.text.find("'lonely' does nothing") != std::string::npos;
+    for (const auto& line : log.Lines())
+        lines += line.text.find("'lonely' does nothing") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

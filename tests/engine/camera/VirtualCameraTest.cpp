@@ -8,12 +8,12 @@
 namespace engine::test {
 namespace {
 
-// Virtual cameras move while a brain runs; this one is on a plain camera of its own.
+// Virtual cameras move while a brain runs.
 class VirtualCameraTest : public CameraFixture {
 protected:
-    VirtualCameraTest() { Make("brain").GetSceneObject().AddComponent<Camera>(); }
-    void SetUp() override { world.FindFirst<Camera>()->GetSceneObject().AddComponent<CameraBrain>(); }
+    VirtualCameraTest() { main.GetSceneObject().AddComponent<CameraBrain>(); }
 
+    Camera& main = Add<Camera>("main");
     Transform& target = Make("target", {5, 0, 5});
     VirtualCamera& camera = Add<VirtualCamera>("virtual", {0, 0, 0});
 };
