@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGroup.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ void RegisterUiTypes() {
     ComponentTypes::Register<InputGroup>("InputGroup");
     ComponentTypes::Register<HorizontalLayout>("HorizontalLayout");
     ComponentTypes::Register<SafeArea>("SafeArea");
+    ComponentTypes::Register<Text>("Text");
+    ComponentTypes::Register<Slider>("Slider");
 }
 
 }  // namespace engine

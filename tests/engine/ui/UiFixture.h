@@ -13,6 +13,12 @@
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/UiRect.h"
 
+namespace engine {
+inline void PrintTo(const ScreenRect& rect, std::ostream* out) {
+    *out << "{" << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << "}";
+}
+}  // namespace engine
+
 namespace ui_test {
 
 // A fresh world with a 1080 x 1920 screen (one pixel per canvas unit) and one canvas.
