@@ -1,5 +1,6 @@
 #include "HeadlessRun.h"
 
+#include <cstdio>
 #include <random>
 
 #include <fmt/format.h>
@@ -67,6 +68,8 @@ int RunHeadless(const AppOptions& options, const GameOptions& game) {
     }
     fmt::print("driftwood: headless, seed {}, data dir {}\n", seed, dataDir);
     fmt::print("resource roots: {}\n", fmt::join(options.resourceRoots, ", "));
+    // The log goes to standard error from here on: keep the two in order on a terminal.
+    std::fflush(stdout);
 
     // Before the world: its creation is the first reset the registration must take part in.
     game::RegisterMetaLogReset();
