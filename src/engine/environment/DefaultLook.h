@@ -18,7 +18,8 @@ inline constexpr Color DEFAULT_SKY_HORIZON = ColorFromRgb(0xFFF1D0);
 inline constexpr Color DEFAULT_LIGHT_COLOR = ColorFromRgb(0xFFF1D6);
 inline constexpr float DEFAULT_LIGHT_INTENSITY = 1.1f;
 // #8FB8D8 at 0.45.
-inline constexpr Color DEFAULT_AMBIENT = {0x8F / 255.0f * 0.45f, 0xB8 / 255.0f * 0.45f, 0xD8 / 255.0f * 0.45f, 1.0f};
+inline constexpr Color DEFAULT_AMBIENT = {0x8F / 255.0f * 0.45f, 0xB8 / 255.0f * 0.45f, 0xD8 / 255.0f * 0.45f,
+                                          1.0f};
 inline constexpr Color DEFAULT_WATER_NEAR = ColorFromRgb(0x35C9E0);
 inline constexpr Color DEFAULT_WATER_FAR = ColorFromRgb(0x0E7FA8);
 inline constexpr Color DEFAULT_WATER_CREST = ColorFromRgb(0x7FE3EE);

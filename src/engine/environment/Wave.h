@@ -42,7 +42,9 @@ struct WaveUniforms {
 
 inline WaveUniforms WaveAt(const WaveSettings& wave, double gameTime) {
     const double cycles = gameTime * static_cast<double>(wave.frequency);
-    return {{wave.origin.x, wave.origin.z}, wave.length, wave.height,
+    return {{wave.origin.x, wave.origin.z},
+            wave.length,
+            wave.height,
             static_cast<float>(cycles - std::floor(cycles))};
 }
 

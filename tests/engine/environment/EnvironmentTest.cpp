@@ -29,7 +29,9 @@ TEST_F(EnvironmentTest, TheLightShinesAlongItsObjectsForward) {
     struct Case {
         glm::vec3 euler, direction;
     };
-    for (const Case& c : std::vector<Case>{{{0, 0, 0}, {0, 0, 1}}, {{90, 0, 0}, {0, -1, 0}}, {{0, 90, 0}, {1, 0, 0}},
+    for (const Case& c : std::vector<Case>{{{0, 0, 0}, {0, 0, 1}},
+                                           {{90, 0, 0}, {0, -1, 0}},
+                                           {{0, 90, 0}, {1, 0, 0}},
                                            {{45, 180, 0}, {0, -0.70710678f, -0.70710678f}}}) {
         light.GetTransform().SetEulerAngles(c.euler);
         test::ExpectNear(light.Direction(), c.direction);
@@ -70,7 +72,8 @@ TEST_F(EnvironmentTest, TemplatesAndAssetsSetEveryField) {
             {"type": "WaterSurface", "waveOriginPosition": [1, 0, 2], "waveLength": 6, "waveHeight": 0.3,
              "waveFrequency": 0.5, "nearColor": "#35C9E0", "farColor": "#0E7FA8", "crestColor": "#FFFFFF"},
             {"type": "DirectionalLight", "color": "#FF8000", "intensity": 0.8}]})"},
-        {"Dusk.json", R"({"type": "SkyGradient", "top": "#203060", "horizon": "#FF9040", "bottom": "#102030"})"},
+        {"Dusk.json",
+         R"({"type": "SkyGradient", "top": "#203060", "horizon": "#FF9040", "bottom": "#102030"})"},
     });
     const auto sea = resources.Load<Template>("Sea");
     ASSERT_TRUE(sea) << testing::PrintToString(ErrorLines());
@@ -104,7 +107,8 @@ TEST_F(EnvironmentTest, BadValuesAreErrorsNamingTheFileAndTheField) {
         {R"({"type": "WaterSurface", "waveHeight": "high"})",
          "Sea.json: /components/0/waveHeight: expected a number, got a string"},
         {R"({"type": "WaterSurface", "crestColor": "#FFF"})",
-         "Sea.json: /components/0/crestColor: expected a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]), got "
+         "Sea.json: /components/0/crestColor: expected a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, "
+         "a]), got "
          "\"#FFF\""},
         {R"({"type": "DirectionalLight", "intensity": -1})",
          "Sea.json: /components/0/intensity: expected a number >= 0, got -1"},
@@ -117,8 +121,10 @@ TEST_F(EnvironmentTest, BadValuesAreErrorsNamingTheFileAndTheField) {
         EXPECT_EQ(ErrorLines(), std::vector<std::string>{c.error});
     }
     log.Clear();
-    EXPECT_FALSE(WithFiles({{"Dusk.json", R"({"type": "SkyGradient", "middle": "#FFFFFF"})"}}).Load<SkyGradient>("Dusk"));
-    EXPECT_EQ(ErrorLines(), std::vector<std::string>{"Dusk.json: /middle: unknown field; expected one of: top, horizon, bottom"});
+    EXPECT_FALSE(WithFiles({{"Dusk.json", R"({"type": "SkyGradient", "middle": "#FFFFFF"})"}})
+                     .Load<SkyGradient>("Dusk"));
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{
+                                "Dusk.json: /middle: unknown field; expected one of: top, horizon, bottom"});
 }
 
 TEST(RenderSettingsTest, EveryWorldStartsWithTheDefaults) {

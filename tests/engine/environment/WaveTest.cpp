@@ -34,7 +34,8 @@ TEST(WaveTest, RisesAndFallsWithDistanceAndTime) {
         {"no wave length", {{0, 0, 0}, 0, 0.5f, 0.25f}, 1, 0, 0, 0},
         {"a negative wave length", {{0, 0, 0}, -4, 0.5f, 0.25f}, 1, 0, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_NEAR(WaveHeight(WaveAt(c.wave, c.time), c.x, c.z), c.height, 1e-5f) << c.name;
+    for (const Case& c : cases)
+        EXPECT_NEAR(WaveHeight(WaveAt(c.wave, c.time), c.x, c.z), c.height, 1e-5f) << c.name;
 }
 
 TEST(WaveTest, StaysWithinAMillimetreOfTheExactWaveAfterHoursOfPlay) {

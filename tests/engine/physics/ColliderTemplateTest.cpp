@@ -47,8 +47,10 @@ TEST_F(ColliderTemplateTest, TemplatesSetEveryColliderField) {
     EXPECT_EQ(object.GetComponent<BoxCollider>()->size.Get(), glm::vec3(2, 0.5f, 1));
 
     std::array<SweepHit, 4> hits;
-    EXPECT_EQ(Physics::SphereSweep({0, 0.5f, 0}, 0.5f, {0, 0, 1}, 20, LayerMask::FromNames({"Enemy"}), hits), 3);
-    EXPECT_EQ(Physics::SphereSweep({0, 0.5f, 0}, 0.5f, {0, 0, 1}, 20, LayerMask::FromNames({"Loot"}), hits), 0);
+    EXPECT_EQ(Physics::SphereSweep({0, 0.5f, 0}, 0.5f, {0, 0, 1}, 20, LayerMask::FromNames({"Enemy"}), hits),
+              3);
+    EXPECT_EQ(Physics::SphereSweep({0, 0.5f, 0}, 0.5f, {0, 0, 1}, 20, LayerMask::FromNames({"Loot"}), hits),
+              0);
 }
 
 TEST_F(ColliderTemplateTest, ADefaultColliderIsUsable) {
