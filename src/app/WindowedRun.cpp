@@ -87,6 +87,7 @@ int RealTime(engine::World& world, engine::RenderWindow& window, const AppOption
         if (state.resized) {
             const glm::ivec2 size = window.DrawableSize();
             world.GetScreen().SetSize(size.x, size.y);
+            ApplySafeArea(options, world.GetScreen());
             state.resized = false;
         }
         if (engine::Application::IsPaused()) {
@@ -134,6 +135,7 @@ int RunWindowed(const AppOptions& options) {
     engine::World world(engine::WorldOptions{.seed = seed, .headless = false});
     const glm::ivec2 drawable = window->DrawableSize();
     world.GetScreen().SetSize(drawable.x, drawable.y);
+    ApplySafeArea(options, world.GetScreen());
     const engine::RenderView view = ShowcaseView();
     world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
         renderer->Render(current, {&view, 1}, window->DrawableSize(), ShowcaseLook());
