@@ -1,5 +1,9 @@
 #include "game/flow/FlowTypes.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/ComponentTypes.h"
 #include "engine/reflect/SettingsAsset.h"
 #include "game/flow/EnvironmentSettings.h"
@@ -13,11 +17,13 @@
 #include "game/flow/Session.h"
 #include "game/flow/standins/FilledImage.h"
 #include "game/flow/standins/LookStandins.h"
-#include "game/flow/standins/LootStandins.h"
-#include "game/flow/standins/RaftStandins.h"
 #include "game/flow/standins/ServiceStandins.h"
 #include "game/flow/standins/WindowStandins.h"
+#include "engine/ui/UiTypes.h"
+#include "game/loot/LootTypes.h"
+#include "game/player/PlayerTypes.h"
 #include "game/progress/ItemTypes.h"
+#include "game/sharks/SharkTypes.h"
 
 namespace game {
 
@@ -35,14 +41,6 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<standins::WindowsController>("WindowsController");
     ComponentTypes::Register<standins::CameraManager>("CameraManager");
     ComponentTypes::Register<standins::AudioManager>("AudioManager");
-    ComponentTypes::Register<standins::Player>("Player");
-    ComponentTypes::Register<standins::RaftBuilder>("RaftBuilder");
-    ComponentTypes::Register<standins::RaftDestroyer>("RaftDestroyer");
-    ComponentTypes::Register<standins::Board>("Board");
-    ComponentTypes::Register<standins::AccumulativeLoot>("AccumulativeLoot");
-    ComponentTypes::Register<standins::SharkMotion>("SharkMotion");
-    ComponentTypes::Register<standins::Unit>("Unit");
-    ComponentTypes::Register<standins::CoinCamera>("CoinCamera");
     ComponentTypes::Register<standins::Light>("Light");
     ComponentTypes::Register<standins::MeshRenderer>("MeshRenderer");
     ComponentTypes::Register<standins::WaterSurface>("WaterSurface");
@@ -51,6 +49,15 @@ void RegisterFlowTypes() {
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
     engine::RegisterSettingsAsset<standins::Material>("Material");
     RegisterItemTypes();
+    RegisterPlayerTypes();
+    RegisterSharkTypes();
+    RegisterLootTypes();
+    // The engine's components that the game's templates use.
+    engine::RegisterPhysicsTypes();
+    engine::RegisterAnimTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterInputTypes();
+    engine::RegisterCameraTypes();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/reflect/Color.h"
 #include "engine/reflect/ResourceRef.h"
@@ -53,13 +55,21 @@ public:
 };
 
 // The wave surface of a level, which raft segments read.
+// Heights are waveHeight * sin((d mod waveLength) / waveLength * 2 pi + T * 2 pi * waveFrequency) for a
+// point at distance d from waveOriginPosition at game time T, in world units and seconds.
 class WaterSurface final : public engine::Component {
 public:
+    glm::vec3 waveOriginPosition{0, 0, 0};
+    float waveLength = 6;
     float waveHeight = 0.2f;
+    float waveFrequency = 0.25f;
 
     template <class V>
     static void Fields(V& v) {
+        v("waveOriginPosition", &WaterSurface::waveOriginPosition);
+        v("waveLength", &WaterSurface::waveLength);
         v("waveHeight", &WaterSurface::waveHeight);
+        v("waveFrequency", &WaterSurface::waveFrequency);
     }
 };
 
