@@ -28,11 +28,13 @@ void AudioManager::Init() {
 void AudioManager::Toggle() {
     const float gain = SoundIsActive() ? 1.0f : 0.0f;
     for (Sound& sound : sounds)
-        if (engine::AudioSource* source = sound.source.Get()) source->volume = std::clamp(sound.volume * gain, 0.0f, 1.0f);
+        if (engine::AudioSource* source = sound.source.Get())
+            source->volume = std::clamp(sound.volume * gain, 0.0f, 1.0f);
 }
 
 Sound* AudioManager::Find(std::string_view soundName) {
-    const auto found = std::find_if(sounds.begin(), sounds.end(), [&](const Sound& sound) { return sound.name == soundName; });
+    const auto found = std::find_if(sounds.begin(), sounds.end(),
+                                    [&](const Sound& sound) { return sound.name == soundName; });
     if (found == sounds.end()) {
         support::PlatformLog::Warning("Sound " + std::string(soundName) + " not found!");
         return nullptr;
@@ -62,7 +64,8 @@ bool AudioManager::IsPlaying(std::string_view soundName) {
 }
 
 void AudioManager::SetPitch(std::string_view soundName, float pitch) {
-    if (Sound* sound = Find(soundName); sound && sound->source) sound->source->pitch = std::clamp(pitch, 0.05f, 4.0f);
+    if (Sound* sound = Find(soundName); sound && sound->source)
+        sound->source->pitch = std::clamp(pitch, 0.05f, 4.0f);
 }
 
 float AudioManager::GetVolume(std::string_view soundName) {

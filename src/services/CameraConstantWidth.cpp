@@ -47,7 +47,8 @@ void CameraConstantWidth::Apply() {
     engine::Camera* camera = componentCamera.Get();
     if (!camera) return;
     if (camera->orthographic) {
-        camera->lens.orthographicSize = Lerp(_initialSize * (_targetAspect / camera->Aspect()), _initialSize, WidthOrHeight);
+        camera->lens.orthographicSize =
+            Lerp(_initialSize * (_targetAspect / camera->Aspect()), _initialSize, WidthOrHeight);
         return;
     }
     const float fov = Lerp(CalcVerticalFov(_horizontalFov, camera->Aspect()), _initialFov, WidthOrHeight);

@@ -51,8 +51,8 @@ engine::VirtualCamera* CameraManager::TakeVirtualCamera(const engine::Ref<engine
     }
     auto* camera = object->GetComponent<engine::VirtualCamera>();
     if (!camera)
-        support::PlatformLog::Warning(fmt::format("CameraManager: the {0} camera \"{1}\" has no VirtualCamera component",
-                                                  role, object->Name()));
+        support::PlatformLog::Warning(fmt::format(
+            "CameraManager: the {0} camera \"{1}\" has no VirtualCamera component", role, object->Name()));
     return camera;
 }
 
@@ -63,9 +63,10 @@ void CameraManager::SetMainCameraActive() {
 }
 
 engine::VirtualCamera& CameraManager::SetActiveMainCamera(std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= _switchVirtualCameras.size() || !_switchVirtualCameras[index])
-        throw std::out_of_range(
-            fmt::format("CameraManager: main camera {0} out of range ({1} main cameras)", index, _switchVirtualCameras.size()));
+    if (index < 0 || static_cast<std::size_t>(index) >= _switchVirtualCameras.size() ||
+        !_switchVirtualCameras[index])
+        throw std::out_of_range(fmt::format("CameraManager: main camera {0} out of range ({1} main cameras)",
+                                            index, _switchVirtualCameras.size()));
     DisableAllMainCameras();
     engine::VirtualCamera& camera = *_switchVirtualCameras[index];
     camera.GetSceneObject().SetActive(true);
@@ -125,13 +126,15 @@ void CameraManager::SetActiveCameraFov(float fov) {
 }
 
 void CameraManager::SetTargetOffset(const game::ConfVec3& targetOffset) {
-    if (_activeMainCamera < 0 || static_cast<std::size_t>(_activeMainCamera) >= _switchVirtualCameras.size()) return;
+    if (_activeMainCamera < 0 || static_cast<std::size_t>(_activeMainCamera) >= _switchVirtualCameras.size())
+        return;
     if (engine::VirtualCamera* camera = _switchVirtualCameras[_activeMainCamera].Get())
         camera->body.followOffset = glm::vec3(targetOffset.x, targetOffset.y, targetOffset.z);
 }
 
 void CameraManager::SetDamping(const game::ConfVec3& damping) {
-    if (_activeMainCamera < 0 || static_cast<std::size_t>(_activeMainCamera) >= _switchVirtualCameras.size()) return;
+    if (_activeMainCamera < 0 || static_cast<std::size_t>(_activeMainCamera) >= _switchVirtualCameras.size())
+        return;
     if (engine::VirtualCamera* camera = _switchVirtualCameras[_activeMainCamera].Get())
         camera->body.damping = glm::vec3(damping.x, damping.y, damping.z);
 }

@@ -68,7 +68,8 @@ protected:
 private:
     engine::Routine RetargetCameras(engine::Ref<engine::Transform> target);
     std::vector<engine::VirtualCamera*> AllVirtualCameras() const;
-    engine::VirtualCamera* TakeVirtualCamera(const engine::Ref<engine::SceneObject>& object, const char* role) const;
+    engine::VirtualCamera* TakeVirtualCamera(const engine::Ref<engine::SceneObject>& object,
+                                             const char* role) const;
 
     std::vector<engine::Ref<engine::VirtualCamera>> _switchVirtualCameras;
     engine::Ref<engine::VirtualCamera> _startVirtualCamera;

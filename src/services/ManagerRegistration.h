@@ -17,7 +17,8 @@ public:
 
     // Answers true when `self` became the instance.
     static bool Register(T& self) {
-        [[maybe_unused]] static const bool resets = (engine::StaticState::Register([] { _instance.Reset(); }), true);
+        [[maybe_unused]] static const bool resets =
+            (engine::StaticState::Register([] { _instance.Reset(); }), true);
         if (_instance && _instance.Get() != &self) {
             self.GetWorld().Destroy(self.GetSceneObject());
             return false;

@@ -33,7 +33,8 @@ protected:
                   { "name": "off", "clip": { "resource": "Tone" }, "disabled": true } ] } ] })"}})) {}
 
     AudioManager& Make() {
-        AudioManager& audio = *engine::Instantiate(resources.Load<engine::Template>("AudioManager")).GetComponent<AudioManager>();
+        AudioManager& audio = *engine::Instantiate(resources.Load<engine::Template>("AudioManager"))
+                                   .GetComponent<AudioManager>();
         audio.SetSoundSwitch([this] { return soundOn; });
         audio.Init();
         return audio;

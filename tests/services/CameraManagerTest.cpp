@@ -20,7 +20,8 @@ namespace {
 
 using services::CameraManager;
 
-const char* CAMERA_TEMPLATE = R"({ "components": [ { "type": "CameraManager", "switchCameras": { "ref": "Main" },
+const char* CAMERA_TEMPLATE =
+    R"({ "components": [ { "type": "CameraManager", "switchCameras": { "ref": "Main" },
       "startCamera": { "ref": "Start" }, "finishCamera": { "ref": "Finish" } } ],
     "children": [
       { "name": "Render", "components": [ { "type": "Camera", "mainCamera": true, "lens": { "fieldOfView": 50 } } ],
@@ -41,7 +42,8 @@ protected:
               {"Bare.json", R"({ "components": [ { "type": "CameraManager" } ] })"}})) {}
 
     CameraManager& Make(const char* path = "Camera") {
-        CameraManager& manager = *engine::Instantiate(resources.Load<engine::Template>(path)).GetComponent<CameraManager>();
+        CameraManager& manager =
+            *engine::Instantiate(resources.Load<engine::Template>(path)).GetComponent<CameraManager>();
         manager.Init();
         return manager;
     }
@@ -137,7 +139,8 @@ TEST_P(CameraFit, FieldOfView) {
     object.SetActive(false);
     auto& camera = object.AddComponent<engine::Camera>();
     camera.lens.fieldOfView = 40;
-    auto& virtualCamera = world.CreateObject("Virtual", &rig.GetTransform()).AddComponent<engine::VirtualCamera>();
+    auto& virtualCamera =
+        world.CreateObject("Virtual", &rig.GetTransform()).AddComponent<engine::VirtualCamera>();
     auto& fitter = object.AddComponent<services::CameraConstantWidth>();
     fitter.WidthOrHeight = fit.widthOrHeight;
     object.SetActive(true);

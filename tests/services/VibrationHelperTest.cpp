@@ -15,8 +15,9 @@ using services::VibrationHelper;
 TEST(VibrationHelper, IsInertAndSaysSoOncePerWorld) {
     support::PlatformLog::Capture log;
     const auto unavailable = [&] {
-        return std::count_if(log.Lines().begin(), log.Lines().end(),
-                             [](const auto& line) { return line.text.find("no vibrator") != std::string::npos; });
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& line) {
+            return line.text.find("no vibrator") != std::string::npos;
+        });
     };
     {
         engine::World world;

@@ -121,7 +121,9 @@ protected:
         for (int i = 0; i < count; ++i) world.Step(1.0f / 60);
     }
     // The background's sibling index under the container and whether its image is drawn.
-    std::int32_t BackgroundSibling() const { return controller->Background()->GetTransform().GetSiblingIndex(); }
+    std::int32_t BackgroundSibling() const {
+        return controller->Background()->GetTransform().GetSiblingIndex();
+    }
     bool BackgroundOn() const {
         const ui::BackgroundController* fader = controller->GetBackgroundController();
         return fader->BackgroundImage()->Enabled() && !fader->HideInProgress();

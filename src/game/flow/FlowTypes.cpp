@@ -17,13 +17,13 @@
 #include "game/flow/Session.h"
 #include "game/flow/standins/FilledImage.h"
 #include "game/flow/standins/LookStandins.h"
-#include "game/flow/standins/ServiceStandins.h"
-#include "game/flow/standins/WindowStandins.h"
 #include "engine/ui/UiTypes.h"
 #include "game/loot/LootTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/progress/ItemTypes.h"
 #include "game/sharks/SharkTypes.h"
+#include "services/ServiceTypes.h"
+#include "ui/framework/WindowTypes.h"
 
 namespace game {
 
@@ -38,9 +38,6 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<Island>("Island");
 
     ComponentTypes::Register<standins::FilledImage>("FilledImage");
-    ComponentTypes::Register<standins::WindowsController>("WindowsController");
-    ComponentTypes::Register<standins::CameraManager>("CameraManager");
-    ComponentTypes::Register<standins::AudioManager>("AudioManager");
     ComponentTypes::Register<standins::Light>("Light");
     ComponentTypes::Register<standins::MeshRenderer>("MeshRenderer");
     ComponentTypes::Register<standins::WaterSurface>("WaterSurface");
@@ -58,6 +55,8 @@ void RegisterFlowTypes() {
     engine::RegisterUiTypes();
     engine::RegisterInputTypes();
     engine::RegisterCameraTypes();
+    services::RegisterServiceTypes();
+    ui::RegisterWindowTypes();
 }
 
 }  // namespace game

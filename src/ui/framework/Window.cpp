@@ -65,7 +65,8 @@ bool Window::IsVisible() const {
 }
 
 void Window::SetMouseInteraction(bool blocks) {
-    engine::SceneObjectExtensions::GetOrCreate<engine::InputGroup>(GetSceneObject()).blocksPointerInput = blocks;
+    engine::SceneObjectExtensions::GetOrCreate<engine::InputGroup>(GetSceneObject()).blocksPointerInput =
+        blocks;
 }
 
 void Window::SetVisible(bool visible) {

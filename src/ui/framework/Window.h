@@ -109,7 +109,8 @@ private:
 // reach the event through a Window reference.
 template <class... Args>
 class ParameterWindow : public Window {
-    static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 3, "a parameter window takes one to three arguments");
+    static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 3,
+                  "a parameter window takes one to three arguments");
 
 public:
     void Show(Args... args) {

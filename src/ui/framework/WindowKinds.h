@@ -20,7 +20,8 @@ public:
     static void Register(std::string name) {
         static_assert(std::is_base_of_v<Window, T>, "window kinds derive from ui::Window");
         engine::ComponentTypes::Register<T>(std::move(name));
-        Add(std::type_index(typeid(T)), +[] { throw static_cast<T*>(nullptr); });
+        Add(
+            std::type_index(typeid(T)), +[] { throw static_cast<T*>(nullptr); });
     }
 
     // Whether the registered window kind `type` is a T or derives from it; false for a type that is

@@ -11,9 +11,18 @@
 #include "ui/widgets/BackgroundController.h"
 #include "ui/widgets/CheckBox.h"
 #include "ui/widgets/ClickHandlerMediator.h"
+#include "ui/widgets/ControlsLayer.h"
+#include "ui/widgets/PressScale.h"
 #include "ui/windows/ConfirmationWindow.h"
 #include "ui/windows/GDPRWindow.h"
+#include "ui/windows/LoadWindow.h"
+#include "ui/windows/LoseWindow.h"
 #include "ui/windows/MenuWindow.h"
+#include "ui/windows/PlayWindow.h"
+#include "ui/windows/RaftWindow.h"
+#include "ui/windows/StartWindow.h"
+#include "ui/windows/TutorialWindow.h"
+#include "ui/windows/WinWindow.h"
 
 namespace ui {
 
@@ -26,6 +35,16 @@ void RegisterWindowTypes() {
     ComponentTypes::Register<BackgroundController>("BackgroundController");
     ComponentTypes::Register<ClickHandlerMediator>("ClickHandlerMediator");
     ComponentTypes::Register<CheckBox>("CheckBox");
+    ComponentTypes::Register<PressScale>("PressScale");
+    ComponentTypes::Register<ControlsLayer>("ControlsLayer");
+    ComponentTypes::Register<JoystickFade>("JoystickFade");
+    WindowKinds::Register<LoadWindow>("LoadWindow");
+    WindowKinds::Register<StartWindow>("StartWindow");
+    WindowKinds::Register<PlayWindow>("PlayWindow");
+    WindowKinds::Register<RaftWindow>("RaftWindow");
+    WindowKinds::Register<TutorialWindow>("TutorialWindow");
+    WindowKinds::Register<WinWindow>("WinWindow");
+    WindowKinds::Register<LoseWindow>("LoseWindow");
     WindowKinds::Register<MenuWindow>("MenuWindow");
     WindowKinds::Register<GDPRWindow>("GDPRWindow");
     WindowKinds::Register<ConfirmationWindow>("ConfirmationWindow");

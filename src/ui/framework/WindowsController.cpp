@@ -18,7 +18,8 @@ void WindowsController::Init() {
 
 void WindowsController::Adopt(Window& window, std::string name) {
     engine::SceneObject& object = window.GetSceneObject();
-    object.GetTransform().SetParent(_windowContainer ? &_windowContainer->GetTransform() : &GetTransform(), false);
+    object.GetTransform().SetParent(_windowContainer ? &_windowContainer->GetTransform() : &GetTransform(),
+                                    false);
     object.SetName(std::move(name));
     window._controller = engine::Ref<WindowsController>(this);
     window.Init();
@@ -107,6 +108,13 @@ std::optional<std::string> WindowsController::GetTopmostWindowName() const {
     return top->GetSceneObject().Name();
 }
 
+std::vector<std::string> WindowsController::VisibleNames() const {
+    std::vector<std::string> names;
+    for (const engine::Ref<Window>& window : _visibleWindows)
+        if (window) names.push_back(window->GetSceneObject().Name());
+    return names;
+}
+
 Window* WindowsController::GetTopmostWindow() const {
     return _visibleWindows.empty() ? nullptr : _visibleWindows.back().Get();
 }
@@ -134,9 +142,9 @@ void WindowsController::OnWindowShow(Window& window) {
 void WindowsController::SortWindows() {
     std::vector<engine::Ref<Window>> sorted = _visibleWindows;
     std::erase_if(sorted, [](const engine::Ref<Window>& entry) { return !entry; });
-    std::stable_sort(sorted.begin(), sorted.end(), [](const engine::Ref<Window>& a, const engine::Ref<Window>& b) {
-        return a->ZOrder() > b->ZOrder();
-    });
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const engine::Ref<Window>& a, const engine::Ref<Window>& b) { return a->ZOrder() > b->ZOrder(); });
     _visibleWindows = std::move(sorted);
     for (std::size_t i = 0; i < _visibleWindows.size(); ++i)
         _visibleWindows[i]->GetTransform().SetSiblingIndex(static_cast<std::int32_t>(i + 1));

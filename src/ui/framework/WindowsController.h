@@ -117,8 +117,7 @@ public:
         });
     }
     template <class T, class A1>
-        requires(!std::is_invocable_v<A1, T&>)
-    void ShowAfter(A1 a1) {
+    requires(!std::is_invocable_v<A1, T&>) void ShowAfter(A1 a1) {
         Enqueue([this, a1] { ShowWindow<T>(a1); });
     }
     template <class T, class A1, class A2>
@@ -167,6 +166,8 @@ public:
     bool ThereIsNoHidingWindows() const { return _hidingWindows.empty(); }
     // The object name of the topmost visible window; none when nothing is visible.
     std::optional<std::string> GetTopmostWindowName() const;
+    // The visible windows' object names, bottom first.
+    std::vector<std::string> VisibleNames() const;
     std::size_t QueuedShowCount() const { return _windowQueue.size(); }
     engine::UiRect* Background() const { return _background.Get(); }
     ui::BackgroundController* GetBackgroundController() const { return _backgroundController.Get(); }

@@ -41,7 +41,8 @@ void GDPRWindow::OnClickTermsButton() {
 
 void GDPRWindow::OpenSetting(std::string_view variable, const std::string& url) {
     if (url.empty()) {
-        support::PlatformLog::Warning(fmt::format("{0} is not set: this build has no such page to open", variable));
+        support::PlatformLog::Warning(
+            fmt::format("{0} is not set: this build has no such page to open", variable));
         return;
     }
     OpenURL(url);

@@ -51,7 +51,8 @@ void MenuWindow::OnBackupItemsClick() {}
 
 void MenuWindow::OpenInformationWindow() {
     WindowsController* windows = Windows();
-    if (GDPRWindow* information = windows ? windows->GetOrCreateWindow<GDPRWindow>() : nullptr) information->Show();
+    if (GDPRWindow* information = windows ? windows->GetOrCreateWindow<GDPRWindow>() : nullptr)
+        information->Show();
 }
 
 }  // namespace ui

@@ -18,7 +18,8 @@ struct Recorder {
         window.OnHide.Add([this](ui::Window&) { events.push_back("hide"); });
         window.OnClose.Add([this](ui::Window&) { events.push_back("close"); });
         window.OnAfterClose.Add([this](ui::Window& closed) {
-            events.push_back(closed.GetSceneObject().IsPendingDestroy() ? "after-close (destroyed)" : "after-close");
+            events.push_back(closed.GetSceneObject().IsPendingDestroy() ? "after-close (destroyed)"
+                                                                        : "after-close");
         });
     }
 };

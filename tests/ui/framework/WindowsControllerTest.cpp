@@ -132,7 +132,8 @@ const ControllerCase CASES[] = {
                                       "window show ID=MinusFiveWindow (MinusFiveWindow), sibling_index=2"));
          top->Hide();
          EXPECT_TRUE(run.log.Contains(
-             support::LogLevel::Info, "window hide ID=MinusFiveWindow (MinusFiveWindow), window_stack= ZeroWindow (ZeroWindow)"));
+             support::LogLevel::Info,
+             "window hide ID=MinusFiveWindow (MinusFiveWindow), window_stack= ZeroWindow (ZeroWindow)"));
          EXPECT_EQ(run.C().GetHidingStack().size(), 1u);
          top->Show();
          EXPECT_TRUE(run.C().ThereIsNoHidingWindows());
@@ -207,7 +208,8 @@ const ControllerCase CASES[] = {
     {"AMissingTemplateIsAnErrorLineAndNoWindow",
      [](Run& run) {
          EXPECT_EQ(run.C().ShowWindow<MissingWindow>(), nullptr);
-         EXPECT_TRUE(run.log.Contains(support::LogLevel::Error, "Failed to create window TYPE={ui_test::MissingWindow}"));
+         EXPECT_TRUE(run.log.Contains(support::LogLevel::Error,
+                                      "Failed to create window TYPE={ui_test::MissingWindow}"));
          EXPECT_EQ(run.C().GetWindow<MissingWindow>(), nullptr);
          run.C().CloseWindow<MissingWindow>();
      }},
@@ -217,7 +219,8 @@ const ControllerCase CASES[] = {
          run.C().GetWorld().Destroy(window->GetSceneObject());
          run.Frames(1);
          EXPECT_EQ(run.C().GetOrCreateWindow<ZeroWindow>(), nullptr);
-         EXPECT_TRUE(run.log.Contains(support::LogLevel::Error, "Failed to create window TYPE={ui_test::ZeroWindow}"));
+         EXPECT_TRUE(run.log.Contains(support::LogLevel::Error,
+                                      "Failed to create window TYPE={ui_test::ZeroWindow}"));
      }},
 };
 

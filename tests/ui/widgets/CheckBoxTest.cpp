@@ -43,9 +43,7 @@ protected:
         input.Push({.phase = engine::InputPhase::Up, .position = {540, 960}});
         world.Step(1.0f / 60);
     }
-    bool Shows(const char* image) {
-        return box->GetTransform().Find(image)->GetSceneObject().ActiveSelf();
-    }
+    bool Shows(const char* image) { return box->GetTransform().Find(image)->GetSceneObject().ActiveSelf(); }
 
     engine::World world;
     engine::Resources resources;
