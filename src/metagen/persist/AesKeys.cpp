@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "support/io/InputFile.h"
-#include "support/json/JsonDocument.h"
 #include "support/io/IoErrors.h"
+#include "support/json/JsonDocument.h"
 
 namespace metagen {
 
