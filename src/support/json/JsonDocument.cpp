@@ -53,7 +53,8 @@ public:
                 _open.push_back({event == Event::array_start, {}, 0});
                 break;
             case Event::key:
-                _open.back().key = parsed.template get<std::string>();
+                // Assigned in place, so the frame reuses its buffer from key to key.
+                _open.back().key = parsed.template get_ref<const std::string&>();
                 break;
             case Event::object_end:
             case Event::array_end:
