@@ -34,6 +34,10 @@ int RunHeadless(const AppOptions& options) {
     // Before the world: its creation is the first reset the registration must take part in.
     game::RegisterMetaLogReset();
     engine::World world(engine::WorldOptions{.seed = seed, .headless = true});
+    if (options.safeArea) {
+        engine::Screen& screen = world.GetScreen();
+        screen.SetSafeArea(options.safeArea->InsetsFor(screen.Width(), screen.Height()));
+    }
     // Declared after the world, so that they end before it does.
     engine::FrameFlushedPreferences preferences(world, dataDir);
     engine::Resources resources(

@@ -50,8 +50,20 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot,
                    "Render --frames fixed steps (offscreen where there is no display) and write the last "
                    "frame to this PNG file");
+    std::string safeArea;
+    cli.add_option("--safe-area", safeArea,
+                   "Simulate a safe area: TOP,BOTTOM,LEFT,RIGHT in pixels, or phone-notch for a typical "
+                   "notched phone")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                const auto parsed = engine::SafeAreaOption::Parse(value);
+                const auto* error = std::get_if<std::string>(&parsed);
+                return error ? *error : std::string();
+            },
+            "SAFE-AREA"));
     CLI11_PARSE(cli, argc, argv);
     options.framesGiven = frames->count() > 0;
+    if (!safeArea.empty()) options.safeArea = std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse(safeArea));
     if (options.resourceRoots.empty()) options.resourceRoots = app::DefaultResourceRoots();
     engine::DataDirectory::SetOverride(options.dataDir);
 

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <exception>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -8,8 +10,14 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 
+#include <fmt/format.h>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Polyline.h"
 #include "engine/core/World.h"
+#include "engine/render/ImmediateDrawer.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/log/PlatformLog.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/SceneQuery.h"
 
@@ -68,12 +76,28 @@ glm::mat4 ModelMatrix(const MeshRenderer& renderer) {
 Renderer::Renderer(GlslDialect dialect)
     : _meshProgram(FindShaderSource("mesh"), dialect),
       _waterProgram(FindShaderSource("water"), dialect),
-      _skyProgram(FindShaderSource("sky"), dialect) {
+      _skyProgram(FindShaderSource("sky"), dialect),
+      _colorProgram(FindShaderSource("color"), dialect),
+      _ui(dialect) {
     glGenVertexArrays(1, &_emptyVertexArray);
+    glGenVertexArrays(1, &_colorVertexArray);
+    glGenBuffers(1, &_colorBuffer);
+    glBindVertexArray(_colorVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _colorBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(ColorVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, corner)));
+    glBindVertexArray(0);
     _waterGrid = std::make_unique<GlMesh>(MakeWaterGrid());
 }
 
 Renderer::~Renderer() {
+    glDeleteBuffers(1, &_colorBuffer);
+    glDeleteVertexArrays(1, &_colorVertexArray);
     glDeleteVertexArrays(1, &_emptyVertexArray);
 }
 
@@ -89,6 +113,9 @@ const GlMesh& Renderer::MeshFor(const MeshKey& key) {
 void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec2 drawableSize,
                       const SceneLook& look) {
     CollectActive(world, _found);
+    CollectActive(world, _polylines);
+    CollectActive(world, _particleSystems);
+    CollectActive(world, _drawers);
     const auto time = static_cast<float>(world.GetTime().GameTime());
 
     glEnable(GL_MULTISAMPLE);
@@ -141,11 +168,43 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         for (const Draw& draw : _blended) DrawMesh(*draw.renderer, viewProjection, look);
+        DrawBlendedLayer(viewProjection, view);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
+    _ui.Draw(drawableSize);
+}
+
+void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view) {
+    _batch.Clear();
+    for (const Polyline* line : _polylines) _batch.AddLine(line->points, line->width, line->color, view.position);
+    // The camera's right and up axes in the world: the rows of its rotation.
+    const glm::vec3 right{view.worldToCamera[0][0], view.worldToCamera[1][0], view.worldToCamera[2][0]};
+    const glm::vec3 up{view.worldToCamera[0][1], view.worldToCamera[1][1], view.worldToCamera[2][1]};
+    for (const ParticleSystem* system : _particleSystems)
+        for (const Particle& particle : system->Particles())
+            _batch.AddBillboard(particle.position, particle.size, particle.color, right, up);
+    for (ImmediateDrawer* drawer : _drawers) {
+        ImmediateCommand command(_batch, view);
+        try {
+            drawer->Draw(view, command);
+        } catch (const std::exception& failure) {
+            support::PlatformLog::Error(fmt::format("Immediate drawing of '{}' failed: {}",
+                                                    drawer->GetSceneObject().Name(), failure.what()));
+        }
+    }
+    if (_batch.Vertices().empty()) return;
+    glDisable(GL_CULL_FACE);
+    _colorProgram.Use();
+    glUniformMatrix4fv(_colorProgram.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glBindVertexArray(_colorVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _colorBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.Vertices().size() * sizeof(ColorVertex)),
+                 _batch.Vertices().data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_batch.Vertices().size()));
+    glEnable(GL_CULL_FACE);
 }
 
 void Renderer::DrawSky(const glm::mat4& viewProjection, const SceneLook& look) {
@@ -225,8 +284,8 @@ void Renderer::DrawWater(const MeshRenderer& renderer, const glm::mat4& viewProj
     glEnable(GL_CULL_FACE);
 }
 
-Image Renderer::ReadPixels(glm::ivec2 size) {
-    Image image;
+PixelImage Renderer::ReadPixels(glm::ivec2 size) {
+    PixelImage image;
     image.width = size.x;
     image.height = size.y;
     image.rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);

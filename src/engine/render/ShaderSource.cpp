@@ -166,8 +166,8 @@ void main() {
 )";
 
 // The UI, in pixels from the top-left corner. Each quad carries its own shape: the offset from its
-// rectangle's centre and half size (for rounded corners and fills), the corner radius, the fill
-// method, amount and origin.
+// rectangle's centre and half size (for rounded corners and radial fills), the corner radius, and a
+// radial fill's start and signed sweep in degrees, clockwise on the screen from straight up.
 constexpr std::string_view UI_VERTEX = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -196,39 +196,24 @@ in vec4 v_fill;
 uniform sampler2D u_texture;
 uniform int u_textureMode;
 layout(location = 0) out vec4 o_color;
-// Fraction of a full turn from the origin's direction to the point, in the fill's direction.
-float TurnFraction(vec2 point, int origin, bool clockwise) {
-    vec2 start = origin == 0 ? vec2(0.0, -1.0) : origin == 1 ? vec2(1.0, 0.0) : origin == 2 ? vec2(0.0, 1.0) : vec2(-1.0, 0.0);
-    float counter = atan(start.x * point.y - start.y * point.x, dot(start, point));
-    float angle = clockwise ? -counter : counter;
-    return fract(angle / 6.28318530718 + 1.0);
-}
 void main() {
     vec4 color = v_color;
     if (u_textureMode == 1) color *= texture(u_texture, v_uv);
     else if (u_textureMode == 2) color.a *= texture(u_texture, v_uv).r;
     vec2 local = v_shape.xy;
-    vec2 half_size = max(v_shape.zw, vec2(0.001));
-    float radius = min(v_fill.x, min(half_size.x, half_size.y));
+    vec2 halfSize = max(v_shape.zw, vec2(0.001));
+    float radius = min(v_fill.x, min(halfSize.x, halfSize.y));
     if (radius > 0.0) {
-        vec2 q = abs(local) - (half_size - radius);
+        vec2 q = abs(local) - (halfSize - radius);
         float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         color.a *= clamp(0.5 - outside, 0.0, 1.0);
     }
-    int method = int(v_fill.y + 0.5);
-    float amount = v_fill.z;
-    int origin = int(v_fill.w + 0.5) % 4;
-    bool clockwise = int(v_fill.w + 0.5) >= 4;
-    if (method == 1 || method == 2) {
-        float along = method == 1 ? local.x / half_size.x : -local.y / half_size.y;
-        float f = (origin == 1 ? -along : along) * 0.5 + 0.5;
-        float size = method == 1 ? half_size.x : half_size.y;
-        color.a *= clamp((amount - f) * size * 2.0 + 0.5, 0.0, 1.0);
-    } else if (method == 3) {
-        vec2 point = vec2(local.x, -local.y);
-        float f = TurnFraction(point, origin, clockwise);
-        float reach = length(point) * 6.28318530718;
-        color.a *= amount >= 1.0 ? 1.0 : clamp((amount - f) * reach + 0.5, 0.0, 1.0);
+    if (v_fill.y > 0.5) {
+        float sweep = v_fill.w;
+        float angle = degrees(atan(local.x, -local.y)) - v_fill.z;
+        float turned = mod(sweep >= 0.0 ? angle : -angle, 360.0);
+        float inside = abs(sweep) - turned;
+        color.a *= abs(sweep) >= 360.0 ? 1.0 : clamp(radians(inside) * length(local) + 0.5, 0.0, 1.0);
     }
     if (color.a <= 0.0) discard;
     o_color = color;
