@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "Showcase.h"
+#include "engine/render/demo/Showcase.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
 #include "engine/render/Application.h"
@@ -134,12 +134,12 @@ int RunWindowed(const AppOptions& options) {
     engine::World world(engine::WorldOptions{.seed = seed, .headless = false});
     const glm::ivec2 drawable = window->DrawableSize();
     world.GetScreen().SetSize(drawable.x, drawable.y);
-    const engine::RenderView view = ShowcaseView();
+    const engine::RenderView view = engine::demo::ShowcaseView();
     world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
-        renderer->Render(current, {&view, 1}, window->DrawableSize(), ShowcaseLook());
+        renderer->Render(current, {&view, 1}, window->DrawableSize(), engine::demo::ShowcaseLook());
     });
-    RegisterShowcaseScene(world.Scenes());
-    world.Scenes().LoadAsync(SHOWCASE_SCENE);
+    engine::demo::RegisterShowcaseScene(world.Scenes());
+    world.Scenes().LoadAsync(engine::demo::SHOWCASE_SCENE);
 
     return options.screenshot.empty() ? RealTime(world, *window, options) : Screenshot(world, *window, options);
 }

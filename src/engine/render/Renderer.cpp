@@ -25,7 +25,8 @@ namespace engine {
 
 namespace {
 
-// The sea's grid: fine near its centre, coarser towards its rim, where the camera sees it from afar.
+// The sea's grid: fine near its centre, much coarser towards its rim, where the camera sees it from
+// afar, so that one grid reaches the horizon.
 constexpr std::int32_t WATER_CELLS = 128;
 
 Mesh MakeWaterGrid() {
@@ -33,7 +34,7 @@ Mesh MakeWaterGrid() {
     for (MeshVertex& vertex : grid.vertices) {
         for (float* axis : {&vertex.position.x, &vertex.position.z}) {
             const float twice = *axis * 2;
-            *axis = 0.5f * twice * (0.35f + 0.65f * std::abs(twice));
+            *axis = 0.5f * twice * (0.08f + 0.92f * twice * twice);
         }
     }
     return grid;
@@ -43,8 +44,10 @@ glm::vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
 }
 
-glm::vec3 LinearRgb(const Color& color, float intensity) {
-    return glm::pow(glm::max(Rgb(color), glm::vec3(0)), glm::vec3(2.2f)) * intensity;
+// The shaders' linear space: a gamma of 2.
+glm::vec3 LinearRgb(const Color& color, float intensity = 1) {
+    const glm::vec3 rgb = glm::max(Rgb(color), glm::vec3(0));
+    return rgb * rgb * intensity;
 }
 
 glm::vec3 TowardsLight(const SceneLook& look) {
@@ -138,8 +141,6 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
         const glm::mat4 viewProjection =
             ClipProjection(view, static_cast<float>(size.x) / static_cast<float>(size.y)) * view.worldToCamera;
 
-        DrawSky(viewProjection, look);
-
         _opaque.clear();
         _water.clear();
         _blended.clear();
@@ -153,6 +154,8 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
                 _opaque.push_back({renderer, distance});
         }
         std::sort(_blended.begin(), _blended.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+        // Near to far, so that the depth test spares the pixels hidden behind what is drawn first.
+        std::sort(_opaque.begin(), _opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -164,6 +167,7 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
         glDisable(GL_BLEND);
         for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection, look);
         for (const Draw& draw : _water) DrawWater(*draw.renderer, viewProjection, view, look, time);
+        DrawSky(viewProjection, look);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -208,9 +212,7 @@ void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderVie
 }
 
 void Renderer::DrawSky(const glm::mat4& viewProjection, const SceneLook& look) {
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
     _skyProgram.Use();
     const glm::mat4 inverse = glm::inverse(viewProjection);
@@ -220,6 +222,7 @@ void Renderer::DrawSky(const glm::mat4& viewProjection, const SceneLook& look) {
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection, const SceneLook& look) {
@@ -274,10 +277,12 @@ void Renderer::DrawWater(const MeshRenderer& renderer, const glm::mat4& viewProj
                  glm::value_ptr(LinearRgb(look.lightColor, look.lightIntensity)));
     glUniform3fv(_waterProgram.Uniform("u_ambientColor"), 1,
                  glm::value_ptr(LinearRgb(look.ambientColor, look.ambientIntensity)));
-    glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1, glm::value_ptr(Rgb(look.seaNear)));
-    glUniform3fv(_waterProgram.Uniform("u_farColor"), 1, glm::value_ptr(Rgb(look.seaFar)));
-    glUniform3fv(_waterProgram.Uniform("u_crestColor"), 1, glm::value_ptr(Rgb(look.seaCrest)));
-    glUniform3fv(_waterProgram.Uniform("u_hazeColor"), 1, glm::value_ptr(Rgb(look.skyHorizon)));
+    glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1, glm::value_ptr(LinearRgb(look.seaNear)));
+    glUniform3fv(_waterProgram.Uniform("u_farColor"), 1, glm::value_ptr(LinearRgb(look.seaFar)));
+    glUniform3fv(_waterProgram.Uniform("u_crestColor"), 1, glm::value_ptr(LinearRgb(look.seaCrest)));
+    // Far off, the sea takes on the sky's horizon colour, half way.
+    const glm::vec3 haze = glm::mix(LinearRgb(look.seaFar), LinearRgb(look.skyHorizon), 0.5f);
+    glUniform3fv(_waterProgram.Uniform("u_hazeColor"), 1, glm::value_ptr(haze));
     glUniform2fv(_waterProgram.Uniform("u_depthRange"), 1, glm::value_ptr(look.seaDepthRange));
     glDisable(GL_CULL_FACE);
     _waterGrid->Draw();

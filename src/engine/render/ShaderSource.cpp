@@ -8,10 +8,12 @@ namespace engine {
 namespace {
 
 // Colours arrive as sRGB, as designers write them; light is added in linear space and the result
-// written back as sRGB, since the framebuffer holds sRGB values without converting itself.
+// written back as sRGB, since the framebuffer holds sRGB values without converting itself. A gamma
+// of 2 (a square and a square root) stands in for the sRGB curve: close enough by eye, and far
+// cheaper per pixel on a software rasteriser than pow.
 constexpr std::string_view COMMON = R"(
-vec3 ToLinear(vec3 srgb) { return pow(max(srgb, vec3(0.0)), vec3(2.2)); }
-vec3 ToSrgb(vec3 linear) { return pow(max(linear, vec3(0.0)), vec3(1.0 / 2.2)); }
+vec3 ToLinear(vec3 srgb) { return srgb * srgb; }
+vec3 ToSrgb(vec3 linear) { return sqrt(max(linear, vec3(0.0))); }
 )";
 
 constexpr std::string_view MESH_VERTEX = R"(
@@ -92,6 +94,7 @@ uniform vec3 u_nearColor;
 uniform vec3 u_farColor;
 uniform vec3 u_crestColor;
 uniform vec3 u_hazeColor;
+// The four colours above arrive linear.
 uniform vec2 u_depthRange;
 uniform float u_amplitude;
 layout(location = 0) out vec4 o_color;
@@ -101,26 +104,27 @@ void main() {
     if (dot(normal, toCamera) < 0.0) normal = -normal;
     float distance = length(v_world.xz - u_cameraPosition.xz);
     float depth = smoothstep(u_depthRange.x, u_depthRange.y, distance);
-    vec3 albedo = mix(ToLinear(u_nearColor), ToLinear(u_farColor), depth);
+    vec3 albedo = mix(u_nearColor, u_farColor, depth);
     float crest = smoothstep(0.35, 1.0, v_height / max(u_amplitude, 0.001));
-    albedo = mix(albedo, ToLinear(u_crestColor), crest * 0.6);
+    albedo = mix(albedo, u_crestColor, crest * 0.6);
     float diffuse = max(dot(normal, u_lightDirection), 0.0);
     vec3 color = albedo * (u_ambientColor + u_lightColor * diffuse * 0.6 + 0.25);
     float glint = pow(max(dot(reflect(-u_lightDirection, normal), toCamera), 0.0), 48.0);
     color += u_lightColor * glint * 0.35;
-    float haze = smoothstep(u_depthRange.y, u_depthRange.y * 3.0, distance);
-    color = mix(color, ToLinear(u_hazeColor), haze * 0.55);
+    float haze = smoothstep(u_depthRange.y * 2.0, u_depthRange.y * 12.0, distance);
+    color = mix(color, u_hazeColor, haze * 0.7);
     o_color = vec4(ToSrgb(color), 1.0);
 }
 )";
 
-// A triangle covering the screen; each pixel takes the gradient at the elevation of its view ray.
+// A triangle covering the screen at the far plane, drawn after the scene with the depth test on, so
+// that only pixels nothing else covers take the gradient at the elevation of their view ray.
 constexpr std::string_view SKY_VERTEX = R"(
 out vec2 v_ndc;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     v_ndc = corner * 2.0 - 1.0;
-    gl_Position = vec4(v_ndc, 0.0, 1.0);
+    gl_Position = vec4(v_ndc, 1.0, 1.0);
 }
 )";
 

@@ -1,8 +1,8 @@
-#include "ShowcaseUi.h"
+#include "engine/render/demo/ShowcaseUi.h"
 
 #include <string>
 
-#include "ShowcaseEffects.h"
+#include "engine/render/demo/ShowcaseEffects.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 
-namespace app {
+namespace engine::demo {
 
 namespace {
 
@@ -73,4 +73,4 @@ void BuildShowcaseUi(engine::World& world) {
     ring.GetSceneObject().AddComponent<FillCycle>();
 }
 
-}  // namespace app
+}  // namespace engine::demo

@@ -4,9 +4,9 @@ namespace engine {
 class World;
 }
 
-namespace app {
+namespace engine::demo {
 
 // The demo's UI: a top bar panel with the level's name and a radial timer, inside the safe area.
 void BuildShowcaseUi(engine::World& world);
 
-}  // namespace app
+}  // namespace engine::demo

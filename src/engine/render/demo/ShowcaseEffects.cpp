@@ -1,4 +1,4 @@
-#include "ShowcaseEffects.h"
+#include "engine/render/demo/ShowcaseEffects.h"
 
 #include <cmath>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 
-namespace app {
+namespace engine::demo {
 
 void RopeSag::AfterUpdate() {
     auto* line = GetSceneObject().GetComponent<engine::Polyline>();
@@ -50,4 +50,4 @@ void FillCycle::Update() {
     image->SetFillAmount(1 - std::fmod(time, period) / period);
 }
 
-}  // namespace app
+}  // namespace engine::demo

@@ -1,13 +1,13 @@
-#include "Showcase.h"
+#include "engine/render/demo/Showcase.h"
 
 #include <string>
 
 #include <fmt/format.h>
 #include <glm/trigonometric.hpp>
 
-#include "Bobber.h"
-#include "ShowcaseEffects.h"
-#include "ShowcaseUi.h"
+#include "engine/render/demo/Bobber.h"
+#include "engine/render/demo/ShowcaseEffects.h"
+#include "engine/render/demo/ShowcaseUi.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Polyline.h"
 #include "engine/core/Rotation.h"
@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "support/random/Random.h"
 
-namespace app {
+namespace engine::demo {
 
 namespace {
 
@@ -143,7 +143,7 @@ engine::RenderView ShowcaseView() {
 
 void RegisterShowcaseScene(engine::SceneManager& scenes) {
     scenes.Register(SHOWCASE_SCENE, "Showcase", [](engine::World& world) {
-        auto& sea = AddMesh(world, "Sea", nullptr, {0, 0, 40}, engine::MeshKind::Plane, {220, 1, 220}, "#FFFFFF");
+        auto& sea = AddMesh(world, "Sea", nullptr, {0, 0, 0}, engine::MeshKind::Plane, {1200, 1, 1200}, "#FFFFFF");
         sea.material.surface = engine::Surface::Water;
         BuildRaft(world);
         BuildDrift(world);
@@ -153,4 +153,4 @@ void RegisterShowcaseScene(engine::SceneManager& scenes) {
     });
 }
 
-}  // namespace app
+}  // namespace engine::demo

@@ -9,7 +9,7 @@ class Image;
 class Polyline;
 }  // namespace engine
 
-namespace app {
+namespace engine::demo {
 
 // Demo behaviour: keeps its object's Polyline hanging as a slack rope from the raft's corner post to
 // the `end` object, sagging in the middle and swaying a little.
@@ -39,4 +39,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace app
+}  // namespace engine::demo
