@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/mat3x3.hpp>
 
 #include <fmt/format.h>
@@ -27,7 +28,7 @@ namespace {
 
 // The sea's grid: fine near its centre, much coarser towards its rim, where the camera sees it from
 // afar, so that one grid reaches the horizon.
-constexpr std::int32_t WATER_CELLS = 128;
+constexpr std::int32_t WATER_CELLS = 96;
 
 Mesh MakeWaterGrid() {
     Mesh grid = MakePlaneGrid(WATER_CELLS, WATER_CELLS);
@@ -167,7 +168,7 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
         glDisable(GL_BLEND);
         for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection, look);
         for (const Draw& draw : _water) DrawWater(*draw.renderer, viewProjection, view, look, time);
-        DrawSky(viewProjection, look);
+        DrawSky(view, static_cast<float>(size.x) / static_cast<float>(size.y), look);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -211,12 +212,20 @@ void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderVie
     glEnable(GL_CULL_FACE);
 }
 
-void Renderer::DrawSky(const glm::mat4& viewProjection, const SceneLook& look) {
+void Renderer::DrawSky(const RenderView& view, float aspect, const SceneLook& look) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     _skyProgram.Use();
-    const glm::mat4 inverse = glm::inverse(viewProjection);
-    glUniformMatrix4fv(_skyProgram.Uniform("u_inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    // The camera's axes in the world (the rows of its rotation), scaled to the screen's half extents
+    // at unit distance.
+    const glm::mat4& toCamera = view.worldToCamera;
+    const float halfHeight = std::tan(glm::radians(view.verticalFov) / 2);
+    const glm::vec3 right = glm::vec3(toCamera[0][0], toCamera[1][0], toCamera[2][0]) * halfHeight * aspect;
+    const glm::vec3 up = glm::vec3(toCamera[0][1], toCamera[1][1], toCamera[2][1]) * halfHeight;
+    const glm::vec3 forward{toCamera[0][2], toCamera[1][2], toCamera[2][2]};
+    glUniform3fv(_skyProgram.Uniform("u_rayRight"), 1, glm::value_ptr(right));
+    glUniform3fv(_skyProgram.Uniform("u_rayUp"), 1, glm::value_ptr(up));
+    glUniform3fv(_skyProgram.Uniform("u_rayForward"), 1, glm::value_ptr(forward));
     glUniform3fv(_skyProgram.Uniform("u_topColor"), 1, glm::value_ptr(Rgb(look.skyTop)));
     glUniform3fv(_skyProgram.Uniform("u_horizonColor"), 1, glm::value_ptr(Rgb(look.skyHorizon)));
     glBindVertexArray(_emptyVertexArray);

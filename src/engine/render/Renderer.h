@@ -62,7 +62,7 @@ private:
     };
 
     const GlMesh& MeshFor(const MeshKey& key);
-    void DrawSky(const glm::mat4& viewProjection, const SceneLook& look);
+    void DrawSky(const RenderView& view, float aspect, const SceneLook& look);
     void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection, const SceneLook& look);
     void DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view);
     void DrawWater(const MeshRenderer& renderer, const glm::mat4& viewProjection, const RenderView& view,
