@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
 #include "engine/render/Application.h"
+#include "engine/render/CameraViews.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/Renderer.h"
@@ -87,6 +89,7 @@ int RealTime(engine::World& world, engine::RenderWindow& window, const AppOption
         if (state.resized) {
             const glm::ivec2 size = window.DrawableSize();
             world.GetScreen().SetSize(size.x, size.y);
+            if (options.safeArea) world.GetScreen().SetSafeArea(options.safeArea->InsetsFor(size.x, size.y));
             state.resized = false;
         }
         if (engine::Application::IsPaused()) {
@@ -134,9 +137,14 @@ int RunWindowed(const AppOptions& options) {
     engine::World world(engine::WorldOptions{.seed = seed, .headless = false});
     const glm::ivec2 drawable = window->DrawableSize();
     world.GetScreen().SetSize(drawable.x, drawable.y);
-    const engine::RenderView view = engine::demo::ShowcaseView();
+    if (options.safeArea)
+        world.GetScreen().SetSafeArea(options.safeArea->InsetsFor(drawable.x, drawable.y));
+    // The scene's cameras show it; a scene without one is seen from the demo's camera.
+    std::vector<engine::RenderView> views;
     world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
-        renderer->Render(current, {&view, 1}, window->DrawableSize(), engine::demo::ShowcaseLook());
+        engine::CollectCameraViews(current, views);
+        if (views.empty()) views.push_back(engine::demo::ShowcaseView());
+        renderer->Render(current, views, window->DrawableSize(), engine::demo::ShowcaseLook());
     });
     engine::demo::RegisterShowcaseScene(world.Scenes());
     world.Scenes().LoadAsync(engine::demo::SHOWCASE_SCENE);

@@ -4,13 +4,16 @@
 #include <CLI/CLI.hpp>
 
 #include "AppOptions.h"
+#include "GameOptions.h"
 #include "HeadlessRun.h"
+#include "ResetProgress.h"
 #include "WindowSize.h"
 #include "WindowedRun.h"
 #include "engine/platform/DataDirectory.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
+    app::GameOptions game;
     CLI::App cli{"Driftwood: gather boards, grow the raft, fend off the sharks"};
     cli.add_flag("--headless", options.headless, "No window, no sound: a fixed 1/60 s step");
     auto* frames = cli.add_option("--frames", options.frames,
@@ -32,6 +35,17 @@ int main(int argc, char** argv) {
                    "A resource folder; repeat it to layer several, the first that holds a file winning "
                    "(default: the source assets, then the build's generated resources)")
         ->allow_extra_args(false);
+    std::string safeArea;
+    cli.add_option("--safe-area", safeArea,
+                   "Simulate a safe area: TOP,BOTTOM,LEFT,RIGHT in pixels, or phone-notch for a typical "
+                   "notched phone")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                const auto parsed = engine::SafeAreaOption::Parse(value);
+                const auto* error = std::get_if<std::string>(&parsed);
+                return error ? *error : std::string();
+            },
+            "SAFE-AREA"));
     cli.add_option_function<std::string>(
            "--size",
            [&options](const std::string& text) {
@@ -50,26 +64,26 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot,
                    "Render --frames fixed steps (offscreen where there is no display) and write the last "
                    "frame to this PNG file");
-    std::string safeArea;
-    cli.add_option("--safe-area", safeArea,
-                   "Simulate a safe area: TOP,BOTTOM,LEFT,RIGHT in pixels, or phone-notch for a typical "
-                   "notched phone")
-        ->check(CLI::Validator(
-            [](const std::string& value) {
-                const auto parsed = engine::SafeAreaOption::Parse(value);
-                const auto* error = std::get_if<std::string>(&parsed);
-                return error ? *error : std::string();
-            },
-            "SAFE-AREA"));
+    app::AddGameOptions(cli, game);
     CLI11_PARSE(cli, argc, argv);
     options.framesGiven = frames->count() > 0;
     if (!safeArea.empty()) options.safeArea = std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse(safeArea));
     if (options.resourceRoots.empty()) options.resourceRoots = app::DefaultResourceRoots();
     engine::DataDirectory::SetOverride(options.dataDir);
+    if (game.resetProgress) {
+        std::string dataDir;
+        try {
+            dataDir = engine::DataDirectory::Path();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "driftwood: {}\n", error.what());
+            return 1;
+        }
+        return app::ResetProgress(dataDir);
+    }
 
     if (options.headless && !options.screenshot.empty()) {
         fmt::print(stderr, "driftwood: --screenshot needs rendering; drop --headless\n");
         return 2;
     }
-    return options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+    return options.headless ? app::RunHeadless(options, game) : app::RunWindowed(options);
 }

@@ -71,7 +71,6 @@ private:
         TextStyle style;
         FontFace face;
         glm::vec2 box;
-        bool operator==(const LayoutKey& other) const;
     };
     TextStyle Style() const;
 

@@ -1,12 +1,19 @@
 #include "game/flow/GameSettings.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <typeindex>
+
+#include <fmt/format.h>
 
 #include "engine/core/StaticState.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/JsonDocument.h"
 #include "engine/reflect/ReflectError.h"
 #include "game/flow/GameResources.h"
+#include "game/flow/Level.h"
+#include "game/flow/RequiredResource.h"
 #include "game/flow/StartupError.h"
 
 namespace game {
@@ -42,6 +49,7 @@ void GameSettings::Load(engine::Preferences* store) {
     RegisterReset();
     isLoad = true;
     Levels = LoadLevels();
+    CheckLevelTemplates(Levels);
     LoadPlayerSettings(StoreOrCurrent(store));
 }
 
@@ -61,6 +69,30 @@ LevelSettings GameSettings::LoadLevels() {
     }
     DeleteUnavaibleLevels(levels);
     return levels;
+}
+
+void GameSettings::CheckLevelTemplates(const LevelSettings& levels) {
+    std::vector<std::int32_t> ids = levels.GetLevelsIDForDefaultSequence(true);
+    const std::vector<std::int32_t> all = levels.GetAllGameLevelsID();
+    ids.insert(ids.end(), all.begin(), all.end());
+    std::set<std::int32_t> checked;
+    for (std::int32_t id : ids) {
+        if (!checked.insert(id).second) continue;
+        const std::string path = LevelSettings::LevelTemplatePath(id);
+        std::shared_ptr<const engine::Template> level;
+        try {
+            level = RequireTemplate(path);
+        } catch (const StartupError& error) {
+            throw StartupError(fmt::format("{0} (the template of level id {1} in {2})", error.what(), id,
+                                           LEVEL_SETTINGS_PATH));
+        }
+        const auto& root = level->Nodes().front();
+        const bool hasLevel = std::any_of(root.components.begin(), root.components.end(), [](const auto& use) {
+            return use.type && use.type->type == std::type_index(typeid(Level));
+        });
+        if (!hasLevel)
+            throw StartupError(fmt::format("{0}: the template of level id {1} has no Level component at its root", path, id));
+    }
 }
 
 void GameSettings::DeleteUnavaibleLevels(LevelSettings& levels) {

@@ -23,15 +23,19 @@ public:
     static inline bool VibrationIsActive = true;
     static inline bool isLoad = false;
 
-    // Sets isLoad, loads Levels (LoadLevels) from the game's resources, then LoadPlayerSettings from
-    // the store (Preferences::Current() when none is given). A catalogue that cannot be read raises
-    // StartupError before anything is read from or written to the store.
+    // Sets isLoad, loads Levels (LoadLevels) from the game's resources, checks that every level id
+    // has its template (CheckLevelTemplates), then LoadPlayerSettings from the store
+    // (Preferences::Current() when none is given). A catalogue that cannot be read, or a level id
+    // without a template, raises StartupError before anything is read from or written to the store.
     static void Load(engine::Preferences* store = nullptr);
 
     // Reads "Data/LevelSettings" from the game's resources and drops the inactive packs and levels.
     // Raises StartupError naming the resource and the problem when it is missing or malformed (not
     // JSON, a key that is not a field, a value of the wrong type), with the JSON pointer of the place.
     static LevelSettings LoadLevels();
+    // Raises StartupError naming the first level id (of the packs or the default sequence) whose
+    // template "Levels/Level{id}" is missing, broken or has no Level component at its root.
+    static void CheckLevelTemplates(const LevelSettings& levels);
     // Removes, in place, every pack whose ActivityFlag is not 0 and, in the packs that stay, every
     // level whose ActivityFlag is not 0; the order of the rest is kept and empty packs stay.
     static void DeleteUnavaibleLevels(LevelSettings& levels);

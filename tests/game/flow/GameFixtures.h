@@ -12,16 +12,17 @@
 
 namespace game::testing {
 
-// The shipped resources, as the game finds them (source assets, then the build's generated ones).
-inline std::vector<std::string> ShippedRoots() {
-    return {std::string(DW_SOURCE_DIR) + "/assets/Resources", DW_BUILD_RESOURCES};
-}
+inline const std::string SOURCE_RESOURCES = std::string(DW_SOURCE_DIR) + "/assets/Resources";
 
-// Files a test writes in memory, in front of the shipped resources.
-inline std::unique_ptr<engine::Resources> MakeResources(std::map<std::string, std::string> files = {}) {
+// The shipped resources, as the game finds them (source assets, then the build's generated ones:
+// the packed bundle), behind files a test writes in memory. Without withBuild the generated ones are
+// left out, and with them the bundle.
+inline std::unique_ptr<engine::Resources> MakeResources(std::map<std::string, std::string> files = {},
+                                                        bool withBuild = true) {
     std::vector<std::unique_ptr<engine::FileSource>> layers;
     layers.push_back(std::make_unique<reflect_test::FakeFileSource>(std::move(files)));
-    for (const std::string& root : ShippedRoots()) layers.push_back(std::make_unique<engine::FolderFileSource>(root));
+    layers.push_back(std::make_unique<engine::FolderFileSource>(SOURCE_RESOURCES));
+    if (withBuild) layers.push_back(std::make_unique<engine::FolderFileSource>(DW_BUILD_RESOURCES));
     return std::make_unique<engine::Resources>(std::make_unique<engine::LayeredFileSource>(std::move(layers)));
 }
 
