@@ -58,13 +58,15 @@ const Scene& TheScene() {
         Scene made;
         std::mt19937 random(20260);
         auto uniform = [&random](float low, float high) {
-            return low + (high - low) * static_cast<float>(random()) / static_cast<float>(std::mt19937::max());
+            return low +
+                   (high - low) * static_cast<float>(random()) / static_cast<float>(std::mt19937::max());
         };
         for (int i = 0; i < COLLIDERS; ++i) {
             ColliderSpec spec;
             spec.kind = static_cast<Kind>(i % 3);
             spec.position = {uniform(-20, 20), uniform(-1, 1), uniform(-20, 20)};
-            spec.rotation = glm::normalize(glm::quat(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)));
+            spec.rotation =
+                glm::normalize(glm::quat(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)));
             spec.radius = uniform(0.3f, 1.2f);
             spec.size = {uniform(0.4f, 2), uniform(0.2f, 1), uniform(0.4f, 3)};
             if (spec.kind == Kind::Box && i % 2 == 0) spec.scale = {uniform(0.5f, 2), 1, uniform(0.5f, 2)};
@@ -74,9 +76,10 @@ const Scene& TheScene() {
         }
         for (int i = 0; i < SWEEPS; ++i) {
             const float angle = uniform(0, 6.2831853f);
-            made.sweeps.push_back({{uniform(-2, 2), 0.3f, uniform(-2, 2)},
-                                   glm::normalize(glm::vec3(std::cos(angle), uniform(-0.1f, 0.1f), std::sin(angle))),
-                                   uniform(4, 14)});
+            made.sweeps.push_back(
+                {{uniform(-2, 2), 0.3f, uniform(-2, 2)},
+                 glm::normalize(glm::vec3(std::cos(angle), uniform(-0.1f, 0.1f), std::sin(angle))),
+                 uniform(4, 14)});
         }
         return made;
     }();
@@ -196,8 +199,9 @@ void BulletSweep200(benchmark::State& state) {
         shapes.push_back(BulletShape(spec));
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(shapes.back().get());
-        object->setWorldTransform(btTransform(
-            btQuaternion(spec.rotation.x, spec.rotation.y, spec.rotation.z, spec.rotation.w), ToBullet(spec.position)));
+        object->setWorldTransform(
+            btTransform(btQuaternion(spec.rotation.x, spec.rotation.y, spec.rotation.z, spec.rotation.w),
+                        ToBullet(spec.position)));
         world.addCollisionObject(object.get());
         objects.push_back(std::move(object));
     }
@@ -206,7 +210,8 @@ void BulletSweep200(benchmark::State& state) {
     NearestHits hits;
     RunSweeps(state, [&](const SweepSpec& sweep) {
         const btTransform from(btQuaternion::getIdentity(), ToBullet(sweep.origin));
-        const btTransform to(btQuaternion::getIdentity(), ToBullet(sweep.origin + sweep.direction * sweep.distance));
+        const btTransform to(btQuaternion::getIdentity(),
+                             ToBullet(sweep.origin + sweep.direction * sweep.distance));
         hits.Reset();
         world.convexSweepTest(&sphere, from, to, hits);
         benchmark::DoNotOptimize(hits);

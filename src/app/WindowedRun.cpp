@@ -89,7 +89,7 @@ int RealTime(engine::World& world, engine::RenderWindow& window, const AppOption
         if (state.resized) {
             const glm::ivec2 size = window.DrawableSize();
             world.GetScreen().SetSize(size.x, size.y);
-            if (options.safeArea) world.GetScreen().SetSafeArea(options.safeArea->InsetsFor(size.x, size.y));
+            ApplySafeArea(options, world.GetScreen());
             state.resized = false;
         }
         if (engine::Application::IsPaused()) {
@@ -137,8 +137,7 @@ int RunWindowed(const AppOptions& options) {
     engine::World world(engine::WorldOptions{.seed = seed, .headless = false});
     const glm::ivec2 drawable = window->DrawableSize();
     world.GetScreen().SetSize(drawable.x, drawable.y);
-    if (options.safeArea)
-        world.GetScreen().SetSafeArea(options.safeArea->InsetsFor(drawable.x, drawable.y));
+    ApplySafeArea(options, world.GetScreen());
     // The scene's cameras show it; a scene without one is seen from the demo's camera.
     std::vector<engine::RenderView> views;
     world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {

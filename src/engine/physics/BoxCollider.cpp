@@ -34,7 +34,8 @@ glm::mat3 BoxAxes(const glm::mat4& localToWorld) {
     if (count == 1) {
         const int axis = known[0] ? 0 : known[1] ? 1 : 2;
         const glm::vec3 a = axes[axis];
-        const glm::vec3 b = glm::normalize(glm::cross(a, std::abs(a.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0)));
+        const glm::vec3 b =
+            glm::normalize(glm::cross(a, std::abs(a.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0)));
         axes[(axis + 1) % 3] = b;
         axes[(axis + 2) % 3] = glm::cross(a, b);
     } else if (count == 2) {

@@ -37,8 +37,13 @@ Collider::FieldValues Collider::CurrentFieldValues() const {
         }
         case ColliderKind::Capsule: {
             const auto& capsule = static_cast<const CapsuleCollider&>(*this);
-            return {center.x, center.y, center.z, capsule.radius, capsule.height,
-                    static_cast<float>(capsule.direction), 0};
+            return {center.x,
+                    center.y,
+                    center.z,
+                    capsule.radius,
+                    capsule.height,
+                    static_cast<float>(capsule.direction),
+                    0};
         }
     }
     return {};
@@ -72,7 +77,8 @@ void Collider::Recompute(const glm::mat4& localToWorld, const FieldValues& field
             break;
         }
         case ColliderKind::Box: {
-            const BoxShape& box = _world.box = static_cast<const BoxCollider&>(*this).WorldShape(localToWorld);
+            const BoxShape& box = _world.box =
+                static_cast<const BoxCollider&>(*this).WorldShape(localToWorld);
             const glm::mat3 spread(glm::abs(box.axes[0]), glm::abs(box.axes[1]), glm::abs(box.axes[2]));
             const glm::vec3 reach = spread * box.halfExtents;
             _world.boundsMin = box.center - reach;

@@ -12,8 +12,8 @@ LayerMask LayerMask::FromNames(std::initializer_list<std::string_view> names) {
         if (const auto layer = PhysicsLayers::Find(name)) {
             mask = mask | OfLayer(*layer);
         } else {
-            support::PlatformLog::Error(fmt::format("Unknown physics layer \"{}\": the named layers are {}", name,
-                                                    PhysicsLayers::KnownNames()));
+            support::PlatformLog::Error(fmt::format("Unknown physics layer \"{}\": the named layers are {}",
+                                                    name, PhysicsLayers::KnownNames()));
         }
     }
     return mask;

@@ -19,7 +19,8 @@ public:
     static constexpr LayerMask Everything() { return LayerMask(~std::uint32_t{0}); }
     // The one layer; a number outside 0..31 answers the empty mask.
     static constexpr LayerMask OfLayer(std::int32_t layer) {
-        return layer >= 0 && layer < PhysicsLayers::COUNT ? LayerMask(std::uint32_t{1} << layer) : LayerMask();
+        return layer >= 0 && layer < PhysicsLayers::COUNT ? LayerMask(std::uint32_t{1} << layer)
+                                                          : LayerMask();
     }
     // The named layers (PhysicsLayers). An unknown name is left out, with an error on the platform
     // log naming it and the names there are.

@@ -47,8 +47,10 @@ private:
         }
         if (json.is_number_integer()) {
             const auto layer = json.get<std::int64_t>();
-            if (layer >= 0 && layer < PhysicsLayers::COUNT) return LayerMask::OfLayer(static_cast<std::int32_t>(layer));
-            context.Fail(fmt::format("expected a layer number in 0..{}, got {}", PhysicsLayers::COUNT - 1, layer));
+            if (layer >= 0 && layer < PhysicsLayers::COUNT)
+                return LayerMask::OfLayer(static_cast<std::int32_t>(layer));
+            context.Fail(
+                fmt::format("expected a layer number in 0..{}, got {}", PhysicsLayers::COUNT - 1, layer));
         }
         context.FailExpected(fmt::format("a layer name ({}) or number", PhysicsLayers::KnownNames()), json);
     }

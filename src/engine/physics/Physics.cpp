@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <glm/common.hpp>
-
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
 
@@ -32,7 +31,8 @@ bool Touch(const MovingSphere& sweep, const Shape& shape, float& distance, glm::
 }
 
 // Tests one collider's world shape; on contact fills distance and point.
-bool TouchShape(const MovingSphere& sweep, const ColliderWorldShape& shape, float& distance, glm::vec3& point) {
+bool TouchShape(const MovingSphere& sweep, const ColliderWorldShape& shape, float& distance,
+                glm::vec3& point) {
     switch (shape.kind) {
         case ColliderKind::Sphere:
             return Touch(sweep, shape.sphere, distance, point);
@@ -53,15 +53,17 @@ std::size_t Keep(std::span<SweepHit> hits, std::size_t count, Collider& collider
     if (place == hits.size()) return count;
     const std::size_t last = count < hits.size() ? count : hits.size() - 1;
     for (std::size_t i = last; i > place; --i) hits[i] = std::move(hits[i - 1]);
-    hits[place] = SweepHit{Ref<Collider>(collider), Ref<SceneObject>(collider.GetSceneObject()), point, distance};
+    hits[place] =
+        SweepHit{Ref<Collider>(collider), Ref<SceneObject>(collider.GetSceneObject()), point, distance};
     return count < hits.size() ? count + 1 : count;
 }
 
 }  // namespace
 
-std::int32_t Physics::SphereSweep(const glm::vec3& origin, float radius, const glm::vec3& direction, float distance,
-                                  LayerMask mask, std::span<SweepHit> hits) {
-    if (!IsFinite(origin) || !std::isfinite(radius) || radius < 0 || !std::isfinite(distance) || distance < 0) {
+std::int32_t Physics::SphereSweep(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                  float distance, LayerMask mask, std::span<SweepHit> hits) {
+    if (!IsFinite(origin) || !std::isfinite(radius) || radius < 0 || !std::isfinite(distance) ||
+        distance < 0) {
         support::PlatformLog::Error(fmt::format(
             "Sphere sweep refused: origin ({}, {}, {}), radius {} and distance {} must be finite, radius and "
             "distance at least 0",
@@ -72,9 +74,10 @@ std::int32_t Physics::SphereSweep(const glm::vec3& origin, float radius, const g
     if (distance > 0) {
         const float length2 = glm::dot(direction, direction);
         if (!IsFinite(direction) || !(length2 > NO_DIRECTION)) {
-            support::PlatformLog::Error(fmt::format(
-                "Sphere sweep refused: direction ({}, {}, {}) points nowhere; give a direction for a distance above 0",
-                direction.x, direction.y, direction.z));
+            support::PlatformLog::Error(
+                fmt::format("Sphere sweep refused: direction ({}, {}, {}) points nowhere; give a direction "
+                            "for a distance above 0",
+                            direction.x, direction.y, direction.z));
             return 0;
         }
         sweep.direction = direction / std::sqrt(length2);
@@ -89,7 +92,8 @@ std::int32_t Physics::SphereSweep(const glm::vec3& origin, float radius, const g
     for (Collider* collider : ColliderSet::Current().Members()) {
         if (!mask.Contains(collider->GetSceneObject().Layer())) continue;
         const ColliderWorldShape& shape = collider->WorldShapeNow();
-        if (glm::any(glm::lessThan(shape.boundsMax, sweptMin)) || glm::any(glm::greaterThan(shape.boundsMin, sweptMax)))
+        if (glm::any(glm::lessThan(shape.boundsMax, sweptMin)) ||
+            glm::any(glm::greaterThan(shape.boundsMin, sweptMax)))
             continue;
         float touched = 0;
         glm::vec3 point;

@@ -85,7 +85,8 @@ glm::vec3 Corner(const glm::vec3& halfExtents, unsigned bits) {
 }  // namespace
 
 std::optional<float> FirstContact(const MovingSphere& sweep, const SphereShape& shape) {
-    return RaySphere(sweep.origin, sweep.direction, sweep.distance, shape.center, shape.radius + sweep.radius);
+    return RaySphere(sweep.origin, sweep.direction, sweep.distance, shape.center,
+                     shape.radius + sweep.radius);
 }
 
 std::optional<float> FirstContact(const MovingSphere& sweep, const CapsuleShape& shape) {
@@ -132,11 +133,13 @@ std::optional<float> FirstContact(const MovingSphere& sweep, const BoxShape& sha
     const int outsideAxes = std::popcount(below | above);
     if (outsideAxes <= 1) return enter;
     if (outsideAxes == 2)
-        return RayCapsule(origin, direction, sweep.distance, Corner(half, below ^ 7u), Corner(half, above), r);
+        return RayCapsule(origin, direction, sweep.distance, Corner(half, below ^ 7u), Corner(half, above),
+                          r);
     const glm::vec3 corner = Corner(half, above);
     std::optional<float> first;
     for (const unsigned axis : {1u, 2u, 4u})
-        first = Earliest(first, RayCapsule(origin, direction, sweep.distance, corner, Corner(half, above ^ axis), r));
+        first = Earliest(
+            first, RayCapsule(origin, direction, sweep.distance, corner, Corner(half, above ^ axis), r));
     return first;
 }
 

@@ -38,8 +38,9 @@ private:
     template <class Number>
     static void Check(Number number, const nlohmann::json& json, ReadContext& context) {
         if (!Bounds::Accepts(static_cast<double>(number)))
-            context.Fail(fmt::format("expected {} {}, got {}", std::is_integral_v<Number> ? "an integer" : "a number",
-                                     Bounds::EXPECTED, json.dump()));
+            context.Fail(fmt::format("expected {} {}, got {}",
+                                     std::is_integral_v<Number> ? "an integer" : "a number", Bounds::EXPECTED,
+                                     json.dump()));
     }
 };
 

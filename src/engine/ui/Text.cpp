@@ -42,6 +42,8 @@ TextDraw Text::GetDraw() const {
     if (!rect) return draw;
     draw.depth = rect->Depth();
     draw.pixelSize = layout.fontSize * std::abs(rect->ScreenScale().y);
+    draw.shadowColor = {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * GroupAlpha()};
+    draw.shadowOffset = rect->LocalToScreen(shadowOffset) - rect->LocalToScreen({0, 0});
     const glm::vec2 topLeft{-rect->Size().x * rect->pivot.x, rect->Size().y * (1 - rect->pivot.y)};
     draw.glyphs.reserve(layout.glyphs.size());
     for (const PlacedGlyph& glyph : layout.glyphs)

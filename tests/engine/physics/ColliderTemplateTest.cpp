@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,38 +11,22 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/reflect/FakeFileSource.h"
 #include "engine/reflect/Instantiate.h"
 #include "engine/reflect/Resources.h"
 #include "engine/reflect/Template.h"
-#include "support/log/PlatformLog.h"
+#include "engine/reflect/WorldFixture.h"
 
 namespace engine {
 namespace {
 
-class ColliderTemplateTest : public testing::Test {
+// The world, resources and log capture of the template tests, with the colliders registered.
+class ColliderTemplateTest : public reflect_test::WorldFixture {
 protected:
-    ColliderTemplateTest() {
-        RegisterPhysicsTypes();
-        support::PlatformLog::SetEcho(false);
-    }
-    ~ColliderTemplateTest() override { support::PlatformLog::SetEcho(true); }
+    ColliderTemplateTest() { RegisterPhysicsTypes(); }
 
     std::shared_ptr<const Template> Load(const std::string& json) {
-        Resources resources(std::make_unique<reflect_test::FakeFileSource>(
-            std::map<std::string, std::string>{{"Shark.json", json}}));
-        return resources.Load<Template>("Shark");
+        return WithFiles({{"Shark.json", json}}).Load<Template>("Shark");
     }
-
-    std::vector<std::string> ErrorLines() const {
-        std::vector<std::string> lines;
-        for (const auto& line : log.Lines())
-            if (line.level == support::LogLevel::Error) lines.push_back(line.text);
-        return lines;
-    }
-
-    World world;
-    support::PlatformLog::Capture log;
 };
 
 TEST_F(ColliderTemplateTest, TemplatesSetEveryColliderField) {
@@ -64,8 +47,10 @@ TEST_F(ColliderTemplateTest, TemplatesSetEveryColliderField) {
     EXPECT_EQ(object.GetComponent<BoxCollider>()->size.Get(), glm::vec3(2, 0.5f, 1));
 
     std::array<SweepHit, 4> hits;
-    EXPECT_EQ(Physics::SphereSweep({0, 0.5f, 0}, 0.5f, {0, 0, 1}, 20, LayerMask::FromNames({"Enemy"}), hits), 3);
-    EXPECT_EQ(Physics::SphereSweep({0, 0.5f, 0}, 0.5f, {0, 0, 1}, 20, LayerMask::FromNames({"Loot"}), hits), 0);
+    EXPECT_EQ(Physics::SphereSweep({0, 0.5f, 0}, 0.5f, {0, 0, 1}, 20, LayerMask::FromNames({"Enemy"}), hits),
+              3);
+    EXPECT_EQ(Physics::SphereSweep({0, 0.5f, 0}, 0.5f, {0, 0, 1}, 20, LayerMask::FromNames({"Loot"}), hits),
+              0);
 }
 
 TEST_F(ColliderTemplateTest, ADefaultColliderIsUsable) {

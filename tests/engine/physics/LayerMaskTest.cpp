@@ -17,9 +17,11 @@ TEST(PhysicsLayersTest, NamesTheLayersTemplatesUse) {
     EXPECT_EQ(PhysicsLayers::Find("Default"), 0);
     EXPECT_EQ(PhysicsLayers::Find("Loot"), PhysicsLayers::LOOT);
     EXPECT_EQ(PhysicsLayers::Find("Enemy"), PhysicsLayers::ENEMY);
-    for (const char* unknown : {"loot", "Lot", "", "Loot "}) EXPECT_FALSE(PhysicsLayers::Find(unknown)) << unknown;
+    for (const char* unknown : {"loot", "Lot", "", "Loot "})
+        EXPECT_FALSE(PhysicsLayers::Find(unknown)) << unknown;
     EXPECT_EQ(PhysicsLayers::NameOf(PhysicsLayers::ENEMY), "Enemy");
-    for (const std::int32_t unnamed : {12, 31, -1, 32}) EXPECT_EQ(PhysicsLayers::NameOf(unnamed), "") << unnamed;
+    for (const std::int32_t unnamed : {12, 31, -1, 32})
+        EXPECT_EQ(PhysicsLayers::NameOf(unnamed), "") << unnamed;
     EXPECT_EQ(PhysicsLayers::KnownNames(), "Default, Loot, Enemy");
 }
 
@@ -42,7 +44,8 @@ TEST(LayerMaskTest, AnUnknownNameIsLeftOutWithAnErrorNamingIt) {
     EXPECT_EQ(mask, LayerMask::OfLayer(PhysicsLayers::LOOT));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, support::LogLevel::Error);
-    EXPECT_EQ(log.Lines()[0].text, "Unknown physics layer \"Enemies\": the named layers are Default, Loot, Enemy");
+    EXPECT_EQ(log.Lines()[0].text,
+              "Unknown physics layer \"Enemies\": the named layers are Default, Loot, Enemy");
 }
 
 struct Masked {
@@ -83,13 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MaskCase{R"(["Loot", "Enemy"])", 0b110, ""}, MaskCase{R"([])", 0, ""},
         MaskCase{R"(["Default", 31])", 0x80000001u, ""}, MaskCase{R"(["Loot", "Loot"])", 0b10, ""},
-        MaskCase{R"(["Loot", "Enemmy"])", 0,
-                 "Player.json: /mask/1: expected a layer name (Default, Loot, Enemy) or number, got unknown layer "
-                 "\"Enemmy\""},
+        MaskCase{
+            R"(["Loot", "Enemmy"])", 0,
+            "Player.json: /mask/1: expected a layer name (Default, Loot, Enemy) or number, got unknown layer "
+            "\"Enemmy\""},
         MaskCase{R"([32])", 0, "Player.json: /mask/0: expected a layer number in 0..31, got 32"},
         MaskCase{R"([-1])", 0, "Player.json: /mask/0: expected a layer number in 0..31, got -1"},
-        MaskCase{R"([1.5])", 0,
-                 "Player.json: /mask/0: expected a layer name (Default, Loot, Enemy) or number, got a number"},
+        MaskCase{
+            R"([1.5])", 0,
+            "Player.json: /mask/0: expected a layer name (Default, Loot, Enemy) or number, got a number"},
         MaskCase{R"("Loot")", 0, "Player.json: /mask: expected an array of layer names, got a string"}));
 
 TEST(LayerMaskJsonTest, WritesNamedLayersByNameAndTheOthersByNumber) {

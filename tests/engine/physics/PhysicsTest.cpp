@@ -27,8 +27,8 @@ protected:
     SphereSweepTest() { support::PlatformLog::SetEcho(false); }
     ~SphereSweepTest() override { support::PlatformLog::SetEcho(true); }
 
-    SceneObject& Ball(const std::string& name, glm::vec3 position, std::int32_t layer = PhysicsLayers::DEFAULT,
-                      Transform* parent = nullptr) {
+    SceneObject& Ball(const std::string& name, glm::vec3 position,
+                      std::int32_t layer = PhysicsLayers::DEFAULT, Transform* parent = nullptr) {
         SceneObject& object = world.CreateObject(name, parent);
         object.SetLayer(layer);
         object.GetTransform().SetPosition(position);
@@ -44,10 +44,13 @@ protected:
     // The names of the objects hit, in the order reported.
     std::vector<std::string> HitNames(std::int32_t count) const {
         std::vector<std::string> names;
-        for (std::int32_t i = 0; i < count; ++i) names.push_back(hits[static_cast<std::size_t>(i)].object->Name());
+        for (std::int32_t i = 0; i < count; ++i)
+            names.push_back(hits[static_cast<std::size_t>(i)].object->Name());
         return names;
     }
-    std::vector<std::string> SweepNames(LayerMask mask = LayerMask::Everything()) { return HitNames(Sweep(mask)); }
+    std::vector<std::string> SweepNames(LayerMask mask = LayerMask::Everything()) {
+        return HitNames(Sweep(mask));
+    }
 
     bool LoggedError() const {
         for (const auto& line : log.Lines())
@@ -96,8 +99,8 @@ TEST_F(SphereSweepTest, NeverHitsDisabledCollidersOrInactiveObjects) {
     };
     const std::vector<Case> cases = {
         {"untouched", [](SceneObject&, SceneObject&) {}, true},
-        {"collider disabled", [](SceneObject& ball, SceneObject&) { ball.GetComponent<Collider>()->SetEnabled(false); },
-         false},
+        {"collider disabled",
+         [](SceneObject& ball, SceneObject&) { ball.GetComponent<Collider>()->SetEnabled(false); }, false},
         {"collider disabled then enabled",
          [](SceneObject& ball, SceneObject&) {
              ball.GetComponent<Collider>()->SetEnabled(false);
@@ -142,7 +145,8 @@ TEST_F(SphereSweepTest, NeverHitsDisabledCollidersOrInactiveObjects) {
         const std::vector<std::string> expected =
             c.hit ? std::vector<std::string>{"ball", "beyond"} : std::vector<std::string>{"beyond"};
         EXPECT_EQ(SweepNames(), expected) << c.name;
-        for (std::size_t i = world.RootCount(); i-- > 0;) world.DestroyImmediate(world.GetRoot(i).GetSceneObject());
+        for (std::size_t i = world.RootCount(); i-- > 0;)
+            world.DestroyImmediate(world.GetRoot(i).GetSceneObject());
     }
 }
 
@@ -159,7 +163,8 @@ TEST_F(SphereSweepTest, ReportsTheNearestFirstWithCollidersObjectsPointsAndDista
     // Off the path by 0.6: the spheres touch where the line between their centres meets the ball.
     const float along = std::sqrt(1 - 0.36f);
     EXPECT_NEAR(hits[1].distance, 6 - along, 1e-4f);
-    test::ExpectNear(hits[1].point, glm::vec3(0.6f, 0, 6) + glm::normalize(glm::vec3(-0.6f, 0, -along)) * 0.5f);
+    test::ExpectNear(hits[1].point,
+                     glm::vec3(0.6f, 0, 6) + glm::normalize(glm::vec3(-0.6f, 0, -along)) * 0.5f);
     EXPECT_NEAR(hits[2].distance, 8.0f, 1e-4f);
 }
 
@@ -209,13 +214,16 @@ TEST_F(SphereSweepTest, AFullBufferKeepsTheNearestAndTheSlotsAfterTheCountAreLef
         EXPECT_EQ(hits[i].distance, 99) << i;
     }
 
-    EXPECT_EQ(Physics::SphereSweep({0, 0, 0}, 0.5f, FORWARD, 20, LayerMask::Everything(), std::span<SweepHit>()), 0);
+    EXPECT_EQ(
+        Physics::SphereSweep({0, 0, 0}, 0.5f, FORWARD, 20, LayerMask::Everything(), std::span<SweepHit>()),
+        0);
 }
 
 TEST_F(SphereSweepTest, AZeroDistanceFindsOnlyWhatOverlapsTheOriginWhateverTheDirection) {
     Ball("around", {0, 0.4f, 0});
     Ball("ahead", {0, 0, 2});
-    for (const glm::vec3 direction : {FORWARD, glm::vec3(0), glm::vec3(std::numeric_limits<float>::quiet_NaN())}) {
+    for (const glm::vec3 direction :
+         {FORWARD, glm::vec3(0), glm::vec3(std::numeric_limits<float>::quiet_NaN())}) {
         ASSERT_EQ(Sweep(LayerMask::Everything(), 0, {0, 0, 0}, direction), 1);
         EXPECT_EQ(hits[0].object->Name(), "around");
         EXPECT_EQ(hits[0].distance, 0.0f);
@@ -245,7 +253,9 @@ TEST_F(SphereSweepTest, RefusesCallsThatCannotSweepWithAnErrorAndNoHits) {
     };
     for (const Case& c : cases) {
         log.Clear();
-        EXPECT_EQ(Physics::SphereSweep(c.origin, c.radius, c.direction, c.distance, LayerMask::Everything(), hits), 0)
+        EXPECT_EQ(
+            Physics::SphereSweep(c.origin, c.radius, c.direction, c.distance, LayerMask::Everything(), hits),
+            0)
             << c.name;
         EXPECT_TRUE(LoggedError()) << c.name;
     }
@@ -270,13 +280,33 @@ TEST_F(SphereSweepTest, CollidersFollowTheirObjectsAndFieldsAtOnce) {
     };
     const std::vector<Case> cases = {
         {"placed", [] {}, 4.0f},
-        {"moved", [&] { ball.GetTransform().SetPosition({0, 0, 8}); }, 7.0f},
-        {"parent moved", [&] { parent.GetTransform().SetPosition({0, 0, -2}); }, 5.0f},
+        {"moved",
+         [&] {
+             ball.GetTransform().SetPosition({0, 0, 8});
+         },
+         7.0f},
+        {"parent moved",
+         [&] {
+             parent.GetTransform().SetPosition({0, 0, -2});
+         },
+         5.0f},
         // The ball's local 8 becomes 16 ahead of the parent, its radius 1.
-        {"parent scaled", [&] { parent.GetTransform().SetLocalScale({1, 1, 2}); }, 12.5f},
+        {"parent scaled",
+         [&] {
+             parent.GetTransform().SetLocalScale({1, 1, 2});
+         },
+         12.5f},
         {"radius grown", [&] { collider.radius = 1.5f; }, 10.5f},
-        {"centre offset", [&] { collider.center = {0, 0, -1}; }, 8.5f},
-        {"parent turned round", [&] { parent.GetTransform().SetEulerAngles({0, 180, 0}); }, -1},
+        {"centre offset",
+         [&] {
+             collider.center = {0, 0, -1};
+         },
+         8.5f},
+        {"parent turned round",
+         [&] {
+             parent.GetTransform().SetEulerAngles({0, 180, 0});
+         },
+         -1},
     };
     for (const Case& c : cases) {
         c.change();

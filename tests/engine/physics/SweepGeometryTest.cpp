@@ -40,7 +40,8 @@ const glm::vec3 FORWARD{0, 0, 1};
 const SphereShape BALL{{0, 0, 5}, 1};
 const CapsuleShape BAR{{-2, 0, 5}, {2, 0, 5}, 0.5f};
 const BoxShape CUBE{{0, 0, 5}, glm::mat3(1), {1, 1, 1}};
-const BoxShape DIAMOND{{0, 0, 5}, glm::mat3_cast(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0))), {1, 1, 1}};
+const BoxShape DIAMOND{
+    {0, 0, 5}, glm::mat3_cast(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0))), {1, 1, 1}};
 
 class FirstContactTest : public testing::TestWithParam<ContactCase> {};
 
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ContactCase{"TouchingAtTheOrigin", BALL, Along({0, 0, 3.5f}, FORWARD, 10), 0.0f},
                     ContactCase{"InsideAtTheOrigin", BALL, Along({0, 0, 5}, -FORWARD, 10), 0.0f},
                     ContactCase{"MovingAway", BALL, Along({0, 0, 7}, FORWARD, 10), std::nullopt},
-                    ContactCase{"ARayOffCentre", BALL, Along({0.5f, 0, 0}, FORWARD, 10, 0), 5 - std::sqrt(0.75f)}),
+                    ContactCase{"ARayOffCentre", BALL, Along({0.5f, 0, 0}, FORWARD, 10, 0),
+                                5 - std::sqrt(0.75f)}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,32 +75,34 @@ INSTANTIATE_TEST_SUITE_P(
                     ContactCase{"PastTheEnd", BAR, Along({3.1f, 0, 0}, FORWARD, 10), std::nullopt},
                     ContactCase{"AlongTheAxis", BAR, Along({-10, 0, 5}, {1, 0, 0}, 20), 7.0f},
                     ContactCase{"AlongTheAxisOffset", BAR, Along({-10, 0.8f, 5}, {1, 0, 0}, 20), 7.4f},
-                    ContactCase{"AlongTheAxisTooFar", BAR, Along({-10, 1.1f, 5}, {1, 0, 0}, 20), std::nullopt},
+                    ContactCase{"AlongTheAxisTooFar", BAR, Along({-10, 1.1f, 5}, {1, 0, 0}, 20),
+                                std::nullopt},
                     ContactCase{"OverlapAtTheOrigin", BAR, Along({1, 0, 4.2f}, FORWARD, 10), 0.0f},
                     ContactCase{"Diagonal", BAR, Along({-3, 0, 2}, {1, 0, 1}, 10), std::sqrt(2.0f) * 2},
-                    ContactCase{"NoLengthIsASphere", CapsuleShape{{0, 0, 5}, {0, 0, 5}, 1}, Along({0, 0, 0}, FORWARD, 10),
-                                3.5f}),
+                    ContactCase{"NoLengthIsASphere", CapsuleShape{{0, 0, 5}, {0, 0, 5}, 1},
+                                Along({0, 0, 0}, FORWARD, 10), 3.5f}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Box, FirstContactTest,
-    testing::Values(ContactCase{"Face", CUBE, Along({0, 0, 0}, FORWARD, 10), 3.5f},
-                    ContactCase{"FaceNearItsRim", CUBE, Along({0.9f, 0.9f, 0}, FORWARD, 10), 3.5f},
-                    ContactCase{"Edge", CUBE, Along({1.3f, 0, 0}, FORWARD, 10), 3.6f},
-                    ContactCase{"EdgeAbove", CUBE, Along({0, 1.4f, 0}, FORWARD, 10), 3.7f},
-                    ContactCase{"Corner", CUBE, Along({1.3f, 1.3f, 0}, FORWARD, 10), 4 - std::sqrt(0.07f)},
-                    // Inside the square-edged grown box, outside its rounded corner.
-                    ContactCase{"MissesTheRoundedCorner", CUBE, Along({1.4f, 1.4f, 0}, FORWARD, 10), std::nullopt},
-                    ContactCase{"StartsBesideTheCorner", CUBE, Along({1.3f, 1.3f, 3.7f}, FORWARD, 10),
-                                0.3f - std::sqrt(0.07f)},
-                    ContactCase{"PassesBeside", CUBE, Along({0, 1.6f, 0}, FORWARD, 10), std::nullopt},
-                    ContactCase{"OverlapAtTheOrigin", CUBE, Along({1.2f, 1.2f, 4.2f}, FORWARD, 10), 0.0f},
-                    ContactCase{"InsideAtTheOrigin", CUBE, Along({0, 0, 5}, FORWARD, 10), 0.0f},
-                    ContactCase{"Behind", CUBE, Along({0, 0, 7}, FORWARD, 10), std::nullopt},
-                    ContactCase{"FromBelow", CUBE, Along({0, -5, 5}, {0, 1, 0}, 10), 3.5f},
-                    ContactCase{"TurnedEdgeFirst", DIAMOND, Along({0, 0, 0}, FORWARD, 10), 4.5f - std::sqrt(2.0f)},
-                    ContactCase{"FlatBox", BoxShape{{0, 0, 5}, glm::mat3(1), {1, 1, 0}}, Along({0, 0, 0}, FORWARD, 10),
-                                4.5f}),
+    testing::Values(
+        ContactCase{"Face", CUBE, Along({0, 0, 0}, FORWARD, 10), 3.5f},
+        ContactCase{"FaceNearItsRim", CUBE, Along({0.9f, 0.9f, 0}, FORWARD, 10), 3.5f},
+        ContactCase{"Edge", CUBE, Along({1.3f, 0, 0}, FORWARD, 10), 3.6f},
+        ContactCase{"EdgeAbove", CUBE, Along({0, 1.4f, 0}, FORWARD, 10), 3.7f},
+        ContactCase{"Corner", CUBE, Along({1.3f, 1.3f, 0}, FORWARD, 10), 4 - std::sqrt(0.07f)},
+        // Inside the square-edged grown box, outside its rounded corner.
+        ContactCase{"MissesTheRoundedCorner", CUBE, Along({1.4f, 1.4f, 0}, FORWARD, 10), std::nullopt},
+        ContactCase{"StartsBesideTheCorner", CUBE, Along({1.3f, 1.3f, 3.7f}, FORWARD, 10),
+                    0.3f - std::sqrt(0.07f)},
+        ContactCase{"PassesBeside", CUBE, Along({0, 1.6f, 0}, FORWARD, 10), std::nullopt},
+        ContactCase{"OverlapAtTheOrigin", CUBE, Along({1.2f, 1.2f, 4.2f}, FORWARD, 10), 0.0f},
+        ContactCase{"InsideAtTheOrigin", CUBE, Along({0, 0, 5}, FORWARD, 10), 0.0f},
+        ContactCase{"Behind", CUBE, Along({0, 0, 7}, FORWARD, 10), std::nullopt},
+        ContactCase{"FromBelow", CUBE, Along({0, -5, 5}, {0, 1, 0}, 10), 3.5f},
+        ContactCase{"TurnedEdgeFirst", DIAMOND, Along({0, 0, 0}, FORWARD, 10), 4.5f - std::sqrt(2.0f)},
+        ContactCase{"FlatBox", BoxShape{{0, 0, 5}, glm::mat3(1), {1, 1, 0}}, Along({0, 0, 0}, FORWARD, 10),
+                    4.5f}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ClosestPointTest, IsOnTheSurfaceFromOutsideAndThePointItselfFromInside) {
