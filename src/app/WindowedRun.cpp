@@ -17,6 +17,7 @@
 #include "engine/render/Application.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/RenderError.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/Renderer.h"
 
@@ -134,6 +135,7 @@ int RunWindowed(const AppOptions& options) {
                window->DrawableSize().y, window->RendererName(), window->Samples(), window->VsyncOn() ? "on" : "off",
                seed);
 
+    engine::RegisterRenderTypes();
     engine::World world(engine::WorldOptions{.seed = seed, .headless = false});
     const glm::ivec2 drawable = window->DrawableSize();
     world.GetScreen().SetSize(drawable.x, drawable.y);
