@@ -11,7 +11,6 @@
 #include "ui/widgets/BackgroundController.h"
 #include "ui/widgets/CheckBox.h"
 #include "ui/widgets/ClickHandlerMediator.h"
-#include "ui/widgets/ControlsLayer.h"
 #include "ui/widgets/PressScale.h"
 #include "ui/windows/ConfirmationWindow.h"
 #include "ui/windows/GDPRWindow.h"
@@ -36,8 +35,6 @@ void RegisterWindowTypes() {
     ComponentTypes::Register<ClickHandlerMediator>("ClickHandlerMediator");
     ComponentTypes::Register<CheckBox>("CheckBox");
     ComponentTypes::Register<PressScale>("PressScale");
-    ComponentTypes::Register<ControlsLayer>("ControlsLayer");
-    ComponentTypes::Register<JoystickFade>("JoystickFade");
     WindowKinds::Register<LoadWindow>("LoadWindow");
     WindowKinds::Register<StartWindow>("StartWindow");
     WindowKinds::Register<PlayWindow>("PlayWindow");

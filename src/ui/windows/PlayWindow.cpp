@@ -8,7 +8,6 @@
 #include "game/loot/CoinCamera.h"
 #include "game/player/Player.h"
 #include "game/progress/Save.h"
-#include "ui/widgets/ControlsLayer.h"
 
 namespace ui {
 
@@ -46,11 +45,9 @@ void PlayWindow::UpdateCoins(std::int32_t coinsAmount) {
 
 void PlayWindow::OnShowed() {
     UpdateCoins(0);
-    if (ControlsLayer* controls = GetWorld().FindFirst<ControlsLayer>()) controls->SetShown(true);
 }
 
 void PlayWindow::OnHided() {
-    if (ControlsLayer* controls = GetWorld().FindFirst<ControlsLayer>()) controls->SetShown(false);
     game::Level* level = game::G::Instance()->Session().Level();
     if (level && level->Player()) level->Player()->StopAim();
 }
