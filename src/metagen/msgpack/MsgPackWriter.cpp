@@ -16,6 +16,13 @@ void MsgPackWriter::Flush() {
     _stream->Write({_batch.data(), used});
 }
 
+void MsgPackWriter::CarryOver(std::size_t before, std::size_t used) {
+    _used = before;
+    Flush();
+    std::memmove(_batch.data(), _batch.data() + before, used - before);
+    _used = used - before;
+}
+
 void MsgPackWriter::Write(std::string_view value) {
     if (IsValidUtf8(value)) {
         WriteUtf8(value);
