@@ -31,6 +31,21 @@ void MsgPackWriter::Write(std::string_view value) {
     }
 }
 
+void MsgPackWriter::Write(std::string_view value, bool highProbAscii, std::span<std::uint8_t> buffer) {
+    if (highProbAscii && value.size() <= buffer.size()) {
+        std::size_t copied = 0;
+        while (copied < value.size() && static_cast<std::uint8_t>(value[copied]) <= 0x7F) {
+            buffer[copied] = static_cast<std::uint8_t>(value[copied]);
+            ++copied;
+        }
+        if (copied == value.size()) {
+            WriteUtf8({reinterpret_cast<const char*>(buffer.data()), copied});
+            return;
+        }
+    }
+    Write(value);
+}
+
 void MsgPackWriter::WriteUtf8(std::string_view utf8) {
     // Raw32 carries at most 2^32-1 bytes; a longer text cannot be represented at all.
     if (utf8.size() > 0xFFFFFFFFu) throw std::length_error("MsgPackWriter: string longer than 4 GiB");

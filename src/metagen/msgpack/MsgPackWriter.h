@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "metagen/msgpack/TypePrefixes.h"
@@ -45,8 +46,15 @@ public:
     // A raw header with the UTF-8 byte count, then the bytes. Ill-formed UTF-8 is written with each
     // bad sequence replaced by U+FFFD, and the header counts the bytes actually written.
     void Write(std::string_view value);
+    // The same bytes as Write(value). With highProbAscii, a text that fits the buffer (the writer's
+    // own TEXT_BUFFER_SIZE bytes, or the caller's) is first copied into it byte by byte and, when
+    // it is all ASCII, written from there without the UTF-8 check; any other text goes the
+    // general way.
+    void Write(std::string_view value, bool highProbAscii) { Write(value, highProbAscii, _text); }
+    void Write(std::string_view value, bool highProbAscii, std::span<std::uint8_t> buffer);
     // A character pointer would otherwise silently pick the bool overload.
     void Write(const char* value) = delete;
+    void Write(const char* value, bool highProbAscii) = delete;
 
     // The header of an array of `count` items (FixArray, Array16 or Array32); the items follow.
     void WriteArrayHeader(std::uint32_t count) {
@@ -120,6 +128,7 @@ public:
     void Flush();
 
     static constexpr std::size_t BATCH_SIZE = 4096;
+    static constexpr std::size_t TEXT_BUFFER_SIZE = 64;
 
 private:
     static constexpr std::uint8_t Prefix(TypePrefixes type) { return static_cast<std::uint8_t>(type); }
@@ -158,6 +167,7 @@ private:
     // BATCH_SIZE bytes and room for a bounded run past them, which CarryOver then moves.
     std::array<std::uint8_t, BATCH_SIZE + MAX_BOUNDED_BYTES> _batch{};
     std::size_t _used = 0;
+    std::array<std::uint8_t, TEXT_BUFFER_SIZE> _text{};
 };
 
 }  // namespace metagen::MsgPack
