@@ -1,0 +1,25 @@
+#include "game/flow/EnvironmentSettings.h"
+
+#include "game/flow/LightManager.h"
+#include "support/log/PlatformLog.h"
+
+namespace game {
+
+void EnvironmentSettings::Apply() const {
+    if (skyboxMaterial)
+        standins::SceneLook::sky = skyboxMaterial;
+    else
+        support::PlatformLog::Error("Environment settings " + name + " not set skybox");
+    standins::SceneLook::flatAmbient = true;
+    standins::SceneLook::ambientColor = ambientColor;
+    LightManager* light = LightManager::Instance();
+    if (!light) {
+        support::PlatformLog::Error("Environment settings " + name + ": there is no LightManager to light the scene");
+        return;
+    }
+    light->SetLightRotation(lightRotation);
+    light->SetLightColor(lightColor);
+    light->SetLightIntensity(lightIntensity);
+}
+
+}  // namespace game

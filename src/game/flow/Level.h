@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/ResourceRef.h"
+#include "engine/reflect/Template.h"
+#include "game/flow/EnemySpawnTime.h"
+#include "game/flow/EnvironmentSettings.h"
+#include "game/flow/standins/LookStandins.h"
+#include "game/flow/standins/LootStandins.h"
+#include "game/flow/standins/RaftStandins.h"
+
+namespace game {
+
+// One timed run at sea, the root component of a level template ("Levels/Level{id}"). Init creates
+// the player and scatters the first boards; from Play on, each frame makes a board and a cup spawn
+// attempt once their intervals have passed (8 in 10 spawn), releases the sharks whose moments have
+// come, and counts level time; when `duration` is reached it raises OnFinish once and sends in the
+// island, whose arrival raises OnComplete. Everything it spawns is its child. Times are seconds of
+// scaled game time; directions: forward +Z, back −Z, left −X.
+class Level final : public engine::Component {
+public:
+    static constexpr const char* PLAYER_PATH = "Player";
+    static constexpr const char* BOARD_PATH = "Loot/Board";
+    static constexpr const char* LOOT_PATH = "Loot/Cup";
+    static constexpr const char* SHARK_PATH = "Shark";
+    static constexpr const char* ISLAND_PATH = "Island";
+    static constexpr const char* COIN_CAMERA_PATH = "coinCamera";
+    // A spawn attempt draws 0..SPAWN_DRAWS-1 and spawns below SPAWN_SUCCEEDS_BELOW.
+    static constexpr std::int32_t SPAWN_DRAWS = 10;
+    static constexpr std::int32_t SPAWN_SUCCEEDS_BELOW = 8;
+
+    // Centre of the spawn line.
+    engine::Ref<engine::Transform> spawn;
+    // Half-width of the spawn line along X.
+    float spawnWidth = 5;
+    // Periods of board and cup spawn attempts.
+    float spawnInterval = 1;
+    float lootSpawnInterval = 3;
+    // Drift speed of boards and cups, world units per second.
+    float spawnBoardSpeed = 1;
+    bool boardsOnStart = true;
+    std::int32_t startBoardsCount = 4;
+    float islandSpeed = 3;
+    // Radius handed to each new shark's motion.
+    float spawnSharkRadius = 6;
+    // Level time, in seconds of unpaused play.
+    float duration = 60;
+    std::vector<EnemySpawnTime> enemySpawnTimes;
+    engine::ResourceRef<EnvironmentSettings> environmentSettings;
+    // Water surfaces that take the environment's water material.
+    std::vector<engine::Ref<standins::MeshRenderer>> waterRenderers;
+
+    template <class V>
+    static void Fields(V& v) {
+        v("spawn", &Level::spawn);
+        v("spawnWidth", &Level::spawnWidth);
+        v("spawnInterval", &Level::spawnInterval);
+        v("lootSpawnInterval", &Level::lootSpawnInterval);
+        v("spawnBoardSpeed", &Level::spawnBoardSpeed);
+        v("boardsOnStart", &Level::boardsOnStart);
+        v("startBoardsCount", &Level::startBoardsCount);
+        v("islandSpeed", &Level::islandSpeed);
+        v("spawnSharkRadius", &Level::spawnSharkRadius);
+        v("duration", &Level::duration);
+        v("enemySpawnTimes", &Level::enemySpawnTimes);
+        v("environmentSettings", &Level::environmentSettings);
+        v("waterRenderers", &Level::waterRenderers);
+    }
+
+    engine::Event<> OnFinish;
+    engine::Event<> OnComplete;
+
+    // Awaited by the session's load: loads the templates, creates the player at the origin, applies
+    // the environment, prepares the run and scatters the first boards (and, on level 1, one more at
+    // (0, 0, 4)).
+    engine::Routine Init();
+    // Starts spawning and level time; gives every board and cup its speed; makes the coin camera.
+    void Play();
+    // Stops spawning and level time; every board and cup still there stands still.
+    void Stop();
+    // While paused, spawn attempts still use up their intervals but spawn nothing, level time stands
+    // still and boards and cups stand still; unpausing gives them their speed again.
+    void PauseTimer(bool state);
+    bool IsTimerPause() const { return _pauseTimer; }
+    // Level time elapsed / duration.
+    float GetCurrentProgress() const;
+    float WaterSpeed() const { return spawnBoardSpeed; }
+
+    standins::Player* Player() const { return _player.Get(); }
+    standins::WaterSurface* Water() const { return _water.Get(); }
+    standins::CoinCamera* CoinCamera() const { return _coinCamera.Get(); }
+
+    // What the run has done so far, for the play window and for tests.
+    float CurrentDuration() const { return _currentDuration; }
+    bool IsPlaying() const { return _play; }
+    bool IsFinished() const { return _isFinish; }
+    std::int32_t BoardAttempts() const { return _boardAttempts; }
+    std::int32_t LootAttempts() const { return _lootAttempts; }
+    const std::vector<engine::Ref<engine::SceneObject>>& Boards() const { return _boards; }
+    const std::vector<engine::Ref<engine::SceneObject>>& Loots() const { return _loots; }
+    const std::vector<engine::Ref<engine::SceneObject>>& Enemies() const { return _enemies; }
+    // Level time at which each released shark came, in release order.
+    const std::vector<float>& EnemyReleaseTimes() const { return _releaseTimes; }
+
+protected:
+    void Update() override;
+
+private:
+    engine::Routine LoadAssets();
+    void Progress();
+    void Finish();
+    void SpawnBoard();
+    void SpawnLoot();
+    void TrySpawnEnemy();
+    void SpawnEnemy();
+    void SpawnIsland();
+    void OnIslandArrive();
+    glm::vec3 SpawnPoint(float back) const;
+    template <class LootType>
+    void SpawnDrifting(const std::shared_ptr<const engine::Template>& source, double& lastAttempt,
+                       std::vector<engine::Ref<engine::SceneObject>>& spawned, std::int32_t& attempts);
+    void SetDriftSpeed(bool boards, bool loots, float speed);
+
+    std::shared_ptr<const engine::Template> _playerTemplate, _boardTemplate, _lootTemplate, _sharkTemplate,
+        _islandTemplate, _coinCameraTemplate;
+    engine::Ref<standins::Player> _player;
+    engine::Ref<standins::WaterSurface> _water;
+    engine::Ref<standins::CoinCamera> _coinCamera;
+    double _lastBoardSpawnTime = 0, _lastLootSpawnTime = 0;
+    float _currentDuration = 0;
+    bool _play = false, _pauseTimer = false, _isFinish = false;
+    std::vector<engine::Ref<engine::SceneObject>> _boards, _loots, _enemies;
+    std::vector<std::size_t> _passedTimes;  // indices into enemySpawnTimes
+    std::vector<float> _releaseTimes;
+    std::int32_t _boardAttempts = 0, _lootAttempts = 0;
+};
+
+}  // namespace game
