@@ -60,11 +60,13 @@ std::vector<Block> HandwrittenBlocks() {
 
 TEST(Lz4DecoderStream, DecodesHandwrittenBlocksWithAnyReadSizes) {
     for (const auto& block : HandwrittenBlocks()) {
-        for (const auto& pattern : testing_lz4::READ_PATTERNS) {
-            support::MemoryStream input{std::span<const std::uint8_t>(block.compressed)};
-            Lz4DecoderStream decoder(input);
-            EXPECT_EQ(testing_lz4::DecodeAll(decoder, pattern), block.decoded)
-                << block.name << ", reads of " << pattern.front();
+        for (const bool inMemory : testing_lz4::INPUT_IN_MEMORY) {
+            for (const auto& pattern : testing_lz4::READ_PATTERNS) {
+                const auto input = testing_lz4::InputOf(block.compressed, inMemory);
+                Lz4DecoderStream decoder(*input);
+                EXPECT_EQ(testing_lz4::DecodeAll(decoder, pattern), block.decoded)
+                    << block.name << ", reads of " << pattern.front() << ", in memory " << inMemory;
+            }
         }
     }
 }
@@ -173,11 +175,14 @@ TEST(Lz4DecoderStream, MatchesOfEveryShortOffsetAndLengthRepeatTheirPeriod) {
             const Bytes tail(30, 0xEE);
             block.insert(block.end(), tail.begin(), tail.end());
             expected.insert(expected.end(), tail.begin(), tail.end());
-            for (const auto& pattern : testing_lz4::READ_PATTERNS) {
-                support::MemoryStream input{std::span<const std::uint8_t>(block)};
-                Lz4DecoderStream decoder(input, static_cast<std::int64_t>(block.size()));
-                EXPECT_EQ(testing_lz4::DecodeAll(decoder, pattern), expected)
-                    << "offset " << int(offset) << " length " << int(length) << " reads of " << pattern[0];
+            for (const bool inMemory : testing_lz4::INPUT_IN_MEMORY) {
+                for (const auto& pattern : testing_lz4::READ_PATTERNS) {
+                    const auto input = testing_lz4::InputOf(block, inMemory);
+                    Lz4DecoderStream decoder(*input, static_cast<std::int64_t>(block.size()));
+                    EXPECT_EQ(testing_lz4::DecodeAll(decoder, pattern), expected)
+                        << "offset " << int(offset) << " length " << int(length) << " reads of " << pattern[0]
+                        << ", in memory " << inMemory;
+                }
             }
         }
     }
