@@ -385,9 +385,19 @@ std::vector<std::string> Save::GetCurrentSequence() const {
 
 // --- items ---
 
+namespace {
+
+// Items of one kind replace each other; dereferenced first so that typeid sees plain objects.
+template <class T>
+bool SameKind(const T& a, const T& b) {
+    return typeid(a) == typeid(b);
+}
+
+}  // namespace
+
 void Save::UseItem(const ItemConfig& config) {
     const auto same = std::find_if(_usedItems.begin(), _usedItems.end(),
-                                   [&](const ItemConfig& used) { return typeid(*used) == typeid(*config); });
+                                   [&](const ItemConfig& used) { return SameKind(*used, *config); });
     if (same != _usedItems.end())
         *same = config;
     else
@@ -399,7 +409,7 @@ void Save::RemoveItem(const ItemConfig& item) {
     const auto found = std::find(_purchasedItems.begin(), _purchasedItems.end(), item);
     if (found != _purchasedItems.end()) _purchasedItems.erase(found);
     const auto next = std::find_if(_purchasedItems.begin(), _purchasedItems.end(),
-                                   [&](const ItemConfig& owned) { return typeid(*owned) == typeid(*item); });
+                                   [&](const ItemConfig& owned) { return SameKind(*owned, *item); });
     if (next != _purchasedItems.end())
         _usedItems.push_back(*next);
     else
