@@ -51,7 +51,7 @@ public:
 class MemorySource final : public FileSource {
 public:
     std::map<std::string, std::string> files;
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view path) const override {
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::uint64_t) const override {
         const auto file = files.find(std::string(path));
         if (file == files.end()) return std::nullopt;
         return std::vector<std::uint8_t>(file->second.begin(), file->second.end());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/SafeAreaOption.h"
+
 namespace app {
 
 // What the command line asked for.
@@ -18,6 +20,8 @@ struct AppOptions {
     // Folders resources are read from, the first that holds a file winning; empty means the build's
     // defaults (DefaultResourceRoots).
     std::vector<std::string> resourceRoots;
+    // A simulated safe area (--safe-area); unset: the platform's.
+    std::optional<engine::SafeAreaOption> safeArea;
 };
 
 // The source assets folder, then the build's generated resources, as the build configured them.

@@ -33,7 +33,19 @@ int main(int argc, char** argv) {
                    "(default: the source assets, then the build's generated resources)")
         ->allow_extra_args(false);
     app::AddGameOptions(cli, game);
+    std::string safeArea;
+    cli.add_option("--safe-area", safeArea,
+                   "Simulate a safe area: TOP,BOTTOM,LEFT,RIGHT in pixels, or phone-notch for a typical "
+                   "notched phone")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                const auto parsed = engine::SafeAreaOption::Parse(value);
+                const auto* error = std::get_if<std::string>(&parsed);
+                return error ? *error : std::string();
+            },
+            "SAFE-AREA"));
     CLI11_PARSE(cli, argc, argv);
+    if (!safeArea.empty()) options.safeArea = std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse(safeArea));
     if (options.resourceRoots.empty()) options.resourceRoots = app::DefaultResourceRoots();
     engine::DataDirectory::SetOverride(options.dataDir);
     if (game.resetProgress) {

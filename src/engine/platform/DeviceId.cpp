@@ -14,6 +14,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "support/io/AtomicFile.h"
 #include "support/io/FileSystem.h"
+#include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 #include "support/log/PlatformLog.h"
 
@@ -21,6 +22,8 @@ namespace engine {
 
 namespace {
 constexpr std::size_t ID_DIGITS = 32;
+// An id file holds one short line; anything much longer is not one.
+constexpr std::uint64_t MAX_ID_FILE_BYTES = 4096;
 
 std::string Hex(const unsigned char* bytes, std::size_t count) {
     static constexpr char DIGITS[] = "0123456789abcdef";
@@ -64,7 +67,7 @@ std::optional<std::string> MachineId(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (!support::FileSystem::Exists(path)) continue;
         try {
-            if (auto id = IdInText(support::FileSystem::ReadAll(path))) return id;
+            if (auto id = IdInText(support::ReadInputText(path, {"machine id file", MAX_ID_FILE_BYTES}))) return id;
         } catch (const support::IoError& error) {
             support::PlatformLog::Warning(std::string("Device id: skipping machine id file: ") +
                                           error.what());
@@ -76,7 +79,7 @@ std::optional<std::string> MachineId(const std::vector<std::string>& paths) {
 std::string KeptId(const std::string& dataDirectory) {
     const std::string path = dataDirectory + "/" + std::string(DeviceId::KEPT_ID_FILE);
     try {
-        if (auto id = IdInText(support::FileSystem::ReadAll(path))) return *id;
+        if (auto id = IdInText(support::ReadInputText(path, {"device id file", MAX_ID_FILE_BYTES}))) return *id;
         support::PlatformLog::Error("Device id file '" + path + "' holds no id of " +
                                     std::to_string(ID_DIGITS) +
                                     " hexadecimal digits; replacing it, so this device's id changes");

@@ -9,6 +9,7 @@
 #include "engine/platform/QuoteForLog.h"
 #include "support/io/AtomicFile.h"
 #include "support/io/FileSystem.h"
+#include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 #include "support/log/PlatformLog.h"
 
@@ -62,7 +63,7 @@ Preferences::~Preferences() {
 void Preferences::Load() {
     std::string text;
     try {
-        text = support::FileSystem::ReadAll(_filePath);
+        text = support::ReadInputText(_filePath, {"preferences file", MAX_FILE_BYTES});
     } catch (const support::IoError& error) {
         if (error.Errno() != ENOENT) SetAside(std::string("it cannot be read: ") + error.what());
         return;
@@ -167,7 +168,12 @@ void Preferences::DeleteAll() {
 bool Preferences::Flush() {
     if (!_changed) return true;
     try {
-        support::WriteFileAtomically(_filePath, EncodePreferences(_values));
+        const std::string text = EncodePreferences(_values);
+        if (text.size() > MAX_FILE_BYTES)
+            throw support::IoError("'" + _filePath + "' would hold " + std::to_string(text.size()) +
+                                   " bytes, more than the " + std::to_string(MAX_FILE_BYTES) +
+                                   " a preferences file may have", 0, EFBIG);
+        support::WriteFileAtomically(_filePath, text);
     } catch (const support::IoError& error) {
         // Temporary names differ per attempt, so repeats are recognised by the system's reason.
         if (_failureErrno != error.Errno()) {

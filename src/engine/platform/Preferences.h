@@ -28,12 +28,16 @@ public:
     static constexpr std::string_view FILE_NAME = "preferences.json";
     // A damaged file is renamed to its path + DAMAGED_SUFFIX + a UTC time stamp, and kept.
     static constexpr std::string_view DAMAGED_SUFFIX = ".damaged-";
+    // The largest preferences file read, far above any real store; a store that would encode to more
+    // is not written (see Flush), so that what is written always reads back.
+    static constexpr std::uint64_t MAX_FILE_BYTES = 8u << 20;
 
     // Loads the store from directory/FILE_NAME; a missing file gives an empty store. A file that
-    // cannot be read or is damaged (not JSON, not an object, a value of another type) is set aside
-    // under a DAMAGED_SUFFIX name, one error line naming both paths and the fault goes to the
-    // platform log, and the store starts empty. Never throws for what is on disk. The directory
-    // must exist by the first Flush that has something to write.
+    // cannot be read or is damaged (no regular file: a FIFO, a device, a directory; more than
+    // MAX_FILE_BYTES; not JSON or nested past support::MAX_JSON_DEPTH; not an object; a value of
+    // another type) is set aside under a DAMAGED_SUFFIX name, one error line naming both paths and
+    // the fault goes to the platform log, and the store starts empty. Never blocks, never throws for
+    // what is on disk. The directory must exist by the first Flush that has something to write.
     explicit Preferences(std::string directory);
     // Flushes what is left; failures are logged, never thrown. Clears Current() if this is it.
     ~Preferences() override;
@@ -67,6 +71,8 @@ public:
     // then. Answers true when the file holds the store's state afterwards. A failed write is logged
     // as one error line naming the file and the reason (repeats for the same reason are not logged
     // again), leaves the previous file in place, and the changes stay pending for the next Flush.
+    // A store that would encode to more than MAX_FILE_BYTES fails the same way (nothing is written).
+    // The file is created private to the user (0600).
     bool Flush();
 
     // The file this store loads from and writes to.

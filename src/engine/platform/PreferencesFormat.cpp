@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/QuoteForLog.h"
+#include "support/json/JsonDocument.h"
 
 namespace engine {
 
@@ -94,9 +95,9 @@ std::string EncodePreferences(const PreferenceMap& preferences) {
 PreferenceMap DecodePreferences(std::string_view text) {
     Json document;
     try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw PreferencesFormatError("not JSON: " + WithoutExceptionTag(error.what()));
+        document = support::ParseJsonDocument<Json>(text, "");
+    } catch (const support::JsonDocumentError& error) {
+        throw PreferencesFormatError(error.Pointer().empty() ? std::string("not JSON: ") + error.what() : error.what());
     }
     if (!document.is_object())
         throw PreferencesFormatError("the top level is " + std::string(document.type_name()) +

@@ -1,6 +1,7 @@
 #pragma once
 
 // Every field kind; include this where fields are read, written or copied.
+#include "engine/reflect/BoundedCodec.h"
 #include "engine/reflect/ColorCodec.h"
 #include "engine/reflect/CurveCodec.h"
 #include "engine/reflect/EnumCodec.h"

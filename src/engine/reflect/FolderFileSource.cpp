@@ -1,25 +1,23 @@
 #include "engine/reflect/FolderFileSource.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 
 #include "engine/reflect/ResourcePath.h"
+#include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 
 namespace engine {
 
-std::optional<std::vector<std::uint8_t>> FolderFileSource::Read(std::string_view path) const {
+std::optional<std::vector<std::uint8_t>> FolderFileSource::Read(std::string_view path, std::uint64_t maxBytes) const {
     if (!IsSafeResourcePath(path)) return std::nullopt;
-    const std::filesystem::path file = _root / std::filesystem::path(path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw support::IoError::FromErrno("cannot open resource file " + file.string(), errno);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
-                                    std::istreambuf_iterator<char>());
-    if (stream.bad()) throw support::IoError::FromErrno("cannot read resource file " + file.string(), errno);
-    return bytes;
+    const std::string file = (_root / std::filesystem::path(path)).string();
+    // Only a path where nothing is counts as missing (a dangling link too); whatever else is there
+    // goes to the opener, which refuses what is no regular file with an error naming it.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    return support::ReadInputFile(file, {"resource file", maxBytes});
 }
 
 }  // namespace engine

@@ -12,9 +12,10 @@ LayeredFileSource::LayeredFileSource(std::vector<std::unique_ptr<FileSource>> la
         if (!layer) throw std::invalid_argument("LayeredFileSource: a layer is null");
 }
 
-std::optional<std::vector<std::uint8_t>> LayeredFileSource::Read(std::string_view path) const {
+std::optional<std::vector<std::uint8_t>> LayeredFileSource::Read(std::string_view path,
+                                                                 std::uint64_t maxBytes) const {
     for (const auto& layer : _layers)
-        if (auto bytes = layer->Read(path)) return bytes;
+        if (auto bytes = layer->Read(path, maxBytes)) return bytes;
     return std::nullopt;
 }
 

@@ -53,7 +53,7 @@ std::shared_ptr<const void> Resources::Load(std::type_index type, std::string_vi
     }
 
     try {
-        const auto found = Find(path, JSON_EXTENSIONS);
+        const auto found = Find(path, JSON_EXTENSIONS, MAX_JSON_BYTES);
         if (!found) return nullptr;
         const auto& [file, bytes] = *found;
         const nlohmann::json document = ParseJson(AsText(bytes), file);
@@ -80,7 +80,7 @@ std::shared_ptr<const void> Resources::Load(std::type_index type, std::string_vi
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (Refuse(path)) return std::nullopt;
     try {
-        if (auto found = Find(path, TEXT_EXTENSIONS)) return AsText(found->second);
+        if (auto found = Find(path, TEXT_EXTENSIONS, MAX_TEXT_BYTES)) return AsText(found->second);
     } catch (const support::IoError& error) {
         support::PlatformLog::Error(error.what());
     }
@@ -90,7 +90,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {
     if (Refuse(path)) return std::nullopt;
     try {
-        if (auto found = Find(path, BYTES_EXTENSIONS)) return std::move(found->second);
+        if (auto found = Find(path, BYTES_EXTENSIONS, MAX_BYTES_BYTES)) return std::move(found->second);
     } catch (const support::IoError& error) {
         support::PlatformLog::Error(error.what());
     }
@@ -98,10 +98,10 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view p
 }
 
 std::optional<std::pair<std::string, std::vector<std::uint8_t>>> Resources::Find(
-    std::string_view path, std::span<const char* const> extensions) const {
+    std::string_view path, std::span<const char* const> extensions, std::uint64_t maxBytes) const {
     for (const char* extension : extensions) {
         std::string file = std::string(path) + extension;
-        if (auto bytes = _source->Read(file)) return std::make_pair(std::move(file), std::move(*bytes));
+        if (auto bytes = _source->Read(file, maxBytes)) return std::make_pair(std::move(file), std::move(*bytes));
     }
     support::PlatformLog::Error("Resource not found: " + std::string(path));
     return std::nullopt;

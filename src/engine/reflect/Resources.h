@@ -26,12 +26,18 @@ public:
     static constexpr const char* JSON_EXTENSIONS[] = {".json"};
     static constexpr const char* TEXT_EXTENSIONS[] = {".txt", ".json"};
     static constexpr const char* BYTES_EXTENSIONS[] = {".bytes", ".txt", ".json"};
+    // The largest file read for each kind, far above any real one: a larger file is a logged error
+    // found before reading it.
+    static constexpr std::uint64_t MAX_JSON_BYTES = 16u << 20;
+    static constexpr std::uint64_t MAX_TEXT_BYTES = 16u << 20;
+    static constexpr std::uint64_t MAX_BYTES_BYTES = 64u << 20;
 
     explicit Resources(std::unique_ptr<FileSource> source);
 
     // The shared resource of type T at `path`, loading "<path>.json" on first use. Answers null
     // (and logs the path or the file's error: file, JSON pointer, what was expected) when the path
-    // is unsafe, the file is missing or it is malformed; a failed load is tried again next time.
+    // is unsafe, the file is missing, no regular file, too large, nested too deep or otherwise
+    // malformed; a failed load is tried again next time.
     // Raises std::logic_error when T is not a registered resource type.
     template <class T>
     std::shared_ptr<const T> Load(std::string_view path) {
@@ -55,7 +61,7 @@ private:
     std::shared_ptr<const void> Load(std::type_index type, std::string_view path, ReadContext* referrer);
     // The first existing "<path><extension>" and its bytes; nothing, logged, when there is none.
     std::optional<std::pair<std::string, std::vector<std::uint8_t>>> Find(
-        std::string_view path, std::span<const char* const> extensions) const;
+        std::string_view path, std::span<const char* const> extensions, std::uint64_t maxBytes) const;
 
     std::unique_ptr<FileSource> _source;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> _loaded;

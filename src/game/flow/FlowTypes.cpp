@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ComponentTypes.h"
 #include "engine/reflect/SettingsAsset.h"
+#include "engine/ui/UiTypes.h"
 #include "game/flow/EnvironmentSettings.h"
 #include "game/flow/G.h"
 #include "game/flow/GameConfigs.h"
@@ -11,7 +12,6 @@
 #include "game/flow/Loader.h"
 #include "game/flow/LoaderView.h"
 #include "game/flow/Session.h"
-#include "game/flow/standins/FilledImage.h"
 #include "game/flow/standins/LookStandins.h"
 #include "game/flow/standins/LootStandins.h"
 #include "game/flow/standins/RaftStandins.h"
@@ -31,7 +31,6 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<LightManager>("LightManager");
     ComponentTypes::Register<Island>("Island");
 
-    ComponentTypes::Register<standins::FilledImage>("FilledImage");
     ComponentTypes::Register<standins::WindowsController>("WindowsController");
     ComponentTypes::Register<standins::CameraManager>("CameraManager");
     ComponentTypes::Register<standins::AudioManager>("AudioManager");
@@ -51,6 +50,7 @@ void RegisterFlowTypes() {
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
     engine::RegisterSettingsAsset<standins::Material>("Material");
     RegisterItemTypes();
+    engine::RegisterUiTypes();
 }
 
 }  // namespace game

@@ -1,14 +1,12 @@
 #include "metagen/conf/ConfEntryBytes.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "metagen/conf/ConfigsError.h"
 #include "metagen/conf/LittleEndian.h"
 #include "metagen/msgpack/Utf8.h"
-#include "support/io/FileStream.h"
+#include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 #include "support/pool/TempBuffer.h"
 
@@ -105,19 +103,12 @@ std::span<const std::uint8_t> ConfEntryBytes::ReadReferencedFile(const ConfEntry
     const auto fail = [&](const std::string& problem) { FailFile(entry, path, problem); };
     // A NUL would cut the name short and open some other file.
     if (path.find('\0') != std::string::npos) fail("has a NUL byte in its name");
-    // Only regular files: a device or a pipe could block or never end.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) fail("is not a readable regular file");
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) fail("cannot be sized: " + error.message());
-    if (size > MAX_RECORD_SIZE)
-        fail("holds " + std::to_string(size) + " bytes, more than the " + std::to_string(MAX_RECORD_SIZE) +
-             " a record may have");
-
-    const std::span<std::uint8_t> buffer = support::TempBuffer::Get(static_cast<std::size_t>(size));
     try {
-        support::FileStream file(path, support::FileStream::Mode::Read);
-        return buffer.first(ReadUpTo(file, buffer.first(static_cast<std::size_t>(size))));
+        // Only regular files, sized before reading: a device or a pipe could block or never end.
+        const auto file = support::OpenInputFile(path, {"record file", MAX_RECORD_SIZE});
+        const auto size = static_cast<std::size_t>(file->Length());
+        const std::span<std::uint8_t> buffer = support::TempBuffer::Get(size);
+        return buffer.first(ReadUpTo(*file, buffer.first(size)));
     } catch (const support::IoError& ioError) {
         FailFile(entry, path, std::string("cannot be read: ") + ioError.what());
     }

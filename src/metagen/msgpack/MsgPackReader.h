@@ -25,7 +25,15 @@ public:
 
     // Decodes the next header and any fixed-size payload. False, with no state changed, when the
     // stream is at its end before the first byte.
-    bool Read();
+    //
+    // Over a MemoryStream the bytes are decoded in place, with one bounds check per value and the
+    // common one-byte forms inline; any other stream goes through its Read. Both paths give the
+    // same state, the same errors at the same offsets and leave the stream at the same position.
+    bool Read() {
+        if (_memory) [[likely]]
+            return ReadInPlace();
+        return ReadFromStream();
+    }
 
     TypePrefixes Type() const { return _type; }
     bool ValueBoolean() const { return _valueBoolean; }
@@ -39,18 +47,30 @@ public:
     double ValueDouble() const { return _valueDouble; }
 
     // Fixnums, Int8, Int16, Int32 (not Int64).
-    bool IsSigned() const;
+    bool IsSigned() const {
+        return _type == TypePrefixes::PositiveFixNum || _type == TypePrefixes::NegativeFixNum ||
+               (_type >= TypePrefixes::Int8 && _type <= TypePrefixes::Int32);
+    }
     // PositiveFixNum, UInt8, UInt16, UInt32 (not UInt64).
-    bool IsUnsigned() const;
+    bool IsUnsigned() const {
+        return _type == TypePrefixes::PositiveFixNum || (_type >= TypePrefixes::UInt8 && _type <= TypePrefixes::UInt32);
+    }
     bool IsBoolean() const { return _type == TypePrefixes::False || _type == TypePrefixes::True; }
-    bool IsRaw() const;
-    bool IsArray() const;
-    bool IsMap() const;
+    bool IsRaw() const {
+        return _type == TypePrefixes::FixRaw || _type == TypePrefixes::Raw16 || _type == TypePrefixes::Raw32;
+    }
+    bool IsArray() const {
+        return _type == TypePrefixes::FixArray || _type == TypePrefixes::Array16 || _type == TypePrefixes::Array32;
+    }
+    bool IsMap() const {
+        return _type == TypePrefixes::FixMap || _type == TypePrefixes::Map16 || _type == TypePrefixes::Map32;
+    }
 
     // A plain read of up to buffer.size() payload bytes; answers the count read (0 at the end).
     std::size_t ReadValueRaw(std::span<std::uint8_t> buffer);
     // The Length() payload bytes of the raw just read, decoded as UTF-8 (ill-formed sequences become
-    // U+FFFD). The second form reuses the storage of `out`. Fewer bytes than Length() is a FormatError.
+    // U+FFFD). The second form reuses the storage of `out`. Fewer bytes than Length() is a FormatError,
+    // `out` then holding the bytes that were there.
     std::string ReadRawString();
     void ReadRawString(std::string& out);
     // Moves past the Length() payload bytes of the raw just read; fewer bytes is a FormatError.
@@ -59,16 +79,59 @@ public:
     // Byte offset at which the last header read began, or -1 when the stream cannot tell. Meaningful
     // only until a raw's payload is read.
     std::int64_t ValueOffset() const;
+    // The most values that can still follow: the bytes left of an in-memory stream (each value takes
+    // at least one), or SIZE_MAX for any other stream.
+    std::size_t MostValuesLeft() const;
 
     support::Stream& BaseStream() const { return *_stream; }
 
 private:
+    bool ReadInPlace() {
+        const std::span<const std::uint8_t> bytes = _memory->Data();
+        const auto position = static_cast<std::size_t>(_memory->Position());
+        if (position >= bytes.size()) return false;
+        const std::uint8_t first = bytes[position];
+        if (first <= 0x7F) {
+            _type = TypePrefixes::PositiveFixNum;
+            _valueSigned = first;
+            _valueUnsigned = first;
+        } else if (first >= 0xE0) {
+            _type = TypePrefixes::NegativeFixNum;
+            _valueSigned = static_cast<std::int8_t>(first);
+        } else if (first <= 0xBF) {
+            DecodeFixContainer(first);
+        } else {
+            ReadLongInPlace(bytes, position);
+            return true;
+        }
+        _headerSize = 1;
+        _memory->SetPosition(static_cast<std::int64_t>(position + 1));
+        return true;
+    }
+    // FixMap, FixArray or FixRaw (first byte 0x80 … 0xBF).
+    void DecodeFixContainer(std::uint8_t first) {
+        if (first <= 0x8F) {
+            _type = TypePrefixes::FixMap;
+            _length = first & 0x0Fu;
+        } else if (first <= 0x9F) {
+            _type = TypePrefixes::FixArray;
+            _length = first & 0x0Fu;
+        } else {
+            _type = TypePrefixes::FixRaw;
+            _length = first & 0x1Fu;
+        }
+    }
+    // A header whose first byte (0xC0 … 0xDF) is at `position` of the in-memory bytes.
+    void ReadLongInPlace(std::span<const std::uint8_t> bytes, std::size_t position);
+    bool ReadFromStream();
     // Reads up to `count` bytes, fewer only at the end of the stream; answers the count read.
     std::size_t Fetch(std::uint8_t* out, std::size_t count);
-    // Sets the state of the header whose first byte is given and whose further bytes are in _number.
-    void Decode(std::uint8_t first);
+    // Sets the state of the header whose first byte is given and whose further bytes follow at `further`.
+    void Decode(std::uint8_t first, const std::uint8_t* further);
+    // Decode for a first byte of 0xC0 … 0xDF that is defined.
+    void DecodeLong(std::uint8_t first, const std::uint8_t* further);
+    [[noreturn]] void ThrowUndefined() const;
     [[noreturn]] void ThrowTruncatedHeader(std::size_t present, int further) const;
-    std::uint64_t BigEndian(std::size_t count) const;
     [[noreturn]] void ThrowTruncatedPayload(std::uint64_t present) const;
 
     support::Stream* _stream;

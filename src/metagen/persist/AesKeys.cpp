@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "support/io/FileSystem.h"
+#include "support/io/InputFile.h"
+#include "support/json/JsonDocument.h"
 #include "support/io/IoErrors.h"
 
 namespace metagen {
 
 namespace {
+// Deployment settings are a handful of short texts.
+constexpr std::uint64_t MAX_SETTINGS_BYTES = 1u << 20;
+
 void CheckText(std::string_view origin, std::string_view key, std::string_view value) {
     if (value.size() != AesKeys::TEXT_LENGTH)
         throw DeploymentSettingsError(fmt::format("{}: \"{}\" must be {} ASCII characters, got {} bytes",
@@ -43,14 +47,14 @@ AesKeys AesKeys::LoadFromFile(const std::string& path) {
     const std::string origin = "deployment settings '" + path + "'";
     std::string text;
     try {
-        text = support::FileSystem::ReadAll(path);
+        text = support::ReadInputText(path, {"deployment settings file", MAX_SETTINGS_BYTES});
     } catch (const support::IoError& error) {
         throw DeploymentSettingsError(origin + ": " + error.what());
     }
     nlohmann::json settings;
     try {
-        settings = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+        settings = support::ParseJsonDocument<nlohmann::json>(text, path);
+    } catch (const support::JsonDocumentError& error) {
         throw DeploymentSettingsError(origin + ": not JSON: " + error.what());
     }
     if (!settings.is_object())

@@ -29,7 +29,7 @@ struct PersistError {
     explicit operator std::int32_t() const { return static_cast<std::int32_t>(Code); }
 
     // "OK, 13 bytes" on success; otherwise the code's name and the description in parentheses,
-    // "IO_ERR(IO write error: ...)", "NO_FILE()" when there is none.
+    // "IO_ERR(IO write error: ...)", "NO_FILE(/d/kek)"; "()" when there is none.
     std::string ToString() const;
 };
 

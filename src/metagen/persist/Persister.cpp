@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <random>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -10,7 +11,9 @@
 #include "metagen/meta/io/MsgPackDataWriter.h"
 #include "metagen/meta/sync/Meta.h"
 #include "metagen/persist/Aes.h"
+#include "metagen/persist/TemporaryFileLock.h"
 #include "support/io/FileSystem.h"
+#include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 #include "support/io/MemoryStream.h"
 #include "support/log/Log.h"
@@ -47,22 +50,25 @@ void DeleteQuietly(const std::string& path) {
     }
 }
 
-// Temporary files of earlier writes that a crash interrupted. They never block a write (each write
-// picks a fresh name), so failing to remove one is not worth failing the write that succeeded.
+// Temporary files of earlier writes that a crash interrupted; one that a live writer holds (in this
+// process or another) is not a leftover. They never block a write (each write picks a fresh name),
+// so failing to remove one is not worth failing the write that succeeded.
 void DeleteLeftovers(const std::string& file_path) {
     const std::string prefix =
         std::filesystem::path(file_path).filename().string() + std::string(Persister::TEMPORARY_INFIX);
     std::error_code ignored;
     for (const auto& entry :
          std::filesystem::directory_iterator(FileSystem::DirectoryOf(file_path), ignored)) {
-        if (entry.path().filename().string().starts_with(prefix) && !entry.is_directory(ignored))
-            std::filesystem::remove(entry.path(), ignored);
+        if (entry.path().filename().string().starts_with(prefix))
+            TemporaryFileLock::RemoveIfAbandoned(entry.path().string());
     }
 }
 
-std::unique_ptr<support::FileStream> CreateTemporary(const std::string& path) {
+template <class Made>
+std::unique_ptr<Made> CreateTemporary(const std::string& path) {
     try {
-        return FileSystem::CreateOrTruncate(path);
+        if constexpr (std::is_same_v<Made, TemporaryFileLock>) return std::make_unique<TemporaryFileLock>(path);
+        else return FileSystem::CreateOrTruncate(path);
     } catch (const support::IoError& error) {
         throw support::IoError("Can't create file: " + path + " (" + error.what() + ")", error.Code(),
                                error.Errno());
@@ -71,7 +77,7 @@ std::unique_ptr<support::FileStream> CreateTemporary(const std::string& path) {
 
 std::unique_ptr<support::FileStream> OpenSaveFile(const std::string& path) {
     try {
-        return FileSystem::OpenRead(path);
+        return support::OpenInputFile(path, {"save file", Persister::MAX_SAVE_FILE_BYTES});
     } catch (const support::IoError& error) {
         throw support::IoError("Can't open file for read: " + path + " (" + error.what() + ")", error.Code(),
                                error.Errno());
@@ -80,7 +86,7 @@ std::unique_ptr<support::FileStream> OpenSaveFile(const std::string& path) {
 
 PersistError Load(game::DataSave& data, const std::string& file_path, const std::string& secret,
                   const AesKeys& keys) {
-    if (!FileSystem::Exists(file_path)) return PersistError::Failure(PersistCode::NO_FILE, {});
+    if (!FileSystem::Exists(file_path)) return PersistError::Failure(PersistCode::NO_FILE, file_path);
     try {
         const auto file = OpenSaveFile(file_path);
         if (secret.empty()) {
@@ -130,8 +136,16 @@ PersistError Persister::DoSaveToFile(const game::DataSave& data, const std::stri
             return PersistError::Failure(PersistCode::DATA_ERR,
                                          "Data write error: " + std::string(MetaIoErrorName(serialized)));
 
-        const auto file = CreateTemporary(file_path_tmp);
+        const std::uint64_t fileBytes = (document.Length() + AES::BLOCK_SIZE - 1) / AES::BLOCK_SIZE * AES::BLOCK_SIZE;
+        if (fileBytes > MAX_SAVE_FILE_BYTES)
+            return PersistError::Failure(PersistCode::DATA_ERR,
+                                         "Data error: " + std::to_string(fileBytes) + " bytes, more than the " +
+                                             std::to_string(MAX_SAVE_FILE_BYTES) + " a save file may hold");
+
+        // Held until after the rename, so that no other writer's clean-up takes the file meanwhile.
+        const auto held = CreateTemporary<TemporaryFileLock>(file_path_tmp);
         temporaryMade = true;
+        const auto file = CreateTemporary<support::FileStream>(file_path_tmp);
         document.SetPosition(0);
         // Encrypt syncs the temporary file to the device before it closes it, so the rename below
         // can never put a file in place whose bytes are not yet on the disk.

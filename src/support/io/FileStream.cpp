@@ -23,8 +23,19 @@ int OpenFlags(FileStream::Mode mode) {
 }  // namespace
 
 FileStream::FileStream(const std::string& path, Mode mode) : _path(path), _mode(mode) {
-    _fd = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0644);
+    _fd = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0600);
     if (_fd < 0) throw IoError::FromErrno("cannot open '" + path + "'", errno);
+}
+
+FileStream::FileStream(int fd, std::string path, Mode mode) : _path(std::move(path)), _mode(mode), _fd(fd) {}
+
+std::unique_ptr<FileStream> FileStream::Adopt(int fd, std::string path, Mode mode) {
+    try {
+        return std::unique_ptr<FileStream>(new FileStream(fd, std::move(path), mode));
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
 }
 
 FileStream::~FileStream() {

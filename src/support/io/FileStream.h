@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "support/io/Stream.h"
@@ -18,8 +19,12 @@ public:
         ReadWriteCreate,   // created when missing, read and write
     };
 
-    // Opens the file; throws IoError naming the path when it cannot.
+    // Opens the file; throws IoError naming the path when it cannot. A file this creates is private
+    // to the user (mode 0600 less the umask): saves and preferences must not be readable by others.
     FileStream(const std::string& path, Mode mode);
+    // Takes over an open descriptor (closed with the stream, also when this throws), for callers
+    // that open in a way of their own (see OpenInputFile); path is for messages only.
+    static std::unique_ptr<FileStream> Adopt(int fd, std::string path, Mode mode);
     ~FileStream() override;
 
     FileStream(const FileStream&) = delete;
@@ -42,6 +47,7 @@ public:
     const std::string& Path() const { return _path; }
 
 private:
+    FileStream(int fd, std::string path, Mode mode);
     int Fd() const;
 
     std::string _path;

@@ -67,17 +67,6 @@ void MemoryStream::Write(std::span<const std::uint8_t> data) {
     _length = std::max(_length, end);
 }
 
-std::int64_t MemoryStream::Position() const {
-    ThrowIfClosed();
-    return static_cast<std::int64_t>(_position);
-}
-
-void MemoryStream::SetPosition(std::int64_t position) {
-    ThrowIfClosed();
-    if (position < 0) throw std::out_of_range("MemoryStream: negative position " + std::to_string(position));
-    _position = static_cast<std::size_t>(position);
-}
-
 std::int64_t MemoryStream::Length() const {
     ThrowIfClosed();
     return static_cast<std::int64_t>(_length);
@@ -114,8 +103,12 @@ void MemoryStream::EnsureCapacity(std::size_t capacity) {
     _owned.resize(std::max(capacity, _owned.size() * 2));
 }
 
-void MemoryStream::ThrowIfClosed() const {
-    if (_closed) throw InvalidOperationError("MemoryStream: the stream is closed");
+void MemoryStream::ThrowClosed() {
+    throw InvalidOperationError("MemoryStream: the stream is closed");
+}
+
+void MemoryStream::ThrowNegativePosition(std::int64_t position) {
+    throw std::out_of_range("MemoryStream: negative position " + std::to_string(position));
 }
 
 }  // namespace support

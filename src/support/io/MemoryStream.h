@@ -40,8 +40,17 @@ public:
 
     std::size_t Read(std::span<std::uint8_t> buffer) override;
     void Write(std::span<const std::uint8_t> data) override;
-    std::int64_t Position() const override;
-    void SetPosition(std::int64_t position) override;
+    // Inline: readers that decode Data() in place move the position once per value.
+    std::int64_t Position() const override {
+        ThrowIfClosed();
+        return static_cast<std::int64_t>(_position);
+    }
+    void SetPosition(std::int64_t position) override {
+        ThrowIfClosed();
+        if (position < 0) [[unlikely]]
+            ThrowNegativePosition(position);
+        _position = static_cast<std::size_t>(position);
+    }
     std::int64_t Length() const override;
     void SetLength(std::int64_t length) override;
     void Close() override;
@@ -57,7 +66,12 @@ private:
     const std::uint8_t* Bytes() const { return _attached ? _external : _owned.data(); }
     std::uint8_t* MutableBytes();
     void EnsureCapacity(std::size_t capacity);
-    void ThrowIfClosed() const;
+    void ThrowIfClosed() const {
+        if (_closed) [[unlikely]]
+            ThrowClosed();
+    }
+    [[noreturn]] static void ThrowClosed();
+    [[noreturn]] static void ThrowNegativePosition(std::int64_t position);
 
     std::vector<std::uint8_t> _owned;
     std::uint8_t* _external = nullptr;

@@ -1,12 +1,14 @@
 #include "engine/platform/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <limits>
 
 #include "engine/platform/PreferencesFormat.h"
 #include "support/io/FileSystem.h"
+#include "support/io/HostileFiles.h"
 #include "support/io/IoErrors.h"
 #include "support/io/TemporaryDirectory.h"
 #include "support/log/PlatformLog.h"
@@ -236,15 +238,43 @@ INSTANTIATE_TEST_SUITE_P(Table, PreferencesDamaged,
                                                   "outside the 32-bit integer range"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideToo) {
-    support::FileSystem::CreateDirectories(FilePath());
+class PreferencesHostile : public PreferencesTest,
+                           public ::testing::WithParamInterface<support::testing::HostileCase> {};
+
+TEST_P(PreferencesHostile, IsKeptAsideWithOneLogLineAndTheStoreStartsEmptyAndPrivate) {
+    support::testing::MakeHostileFile(GetParam().kind, FilePath(), Preferences::MAX_FILE_BYTES);
+    const std::string was = support::testing::WhatIsAt(FilePath());
     Preferences store(temp.Path());
+    EXPECT_FALSE(store.HasKey("coins"));
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].text.find("cannot be read"), std::string::npos) << errors[0].text;
+    EXPECT_NE(errors[0].text.find("'" + FilePath() + "' is damaged"), std::string::npos) << errors[0].text;
+    EXPECT_NE(errors[0].text.find(GetParam().errorFragment), std::string::npos) << errors[0].text;
+    const auto names = temp.Names();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(support::testing::WhatIsAt(temp / names[0]), was) << "kept aside as it was";
+
     store.SetInt("coins", 1);
     EXPECT_TRUE(store.Flush());
-    EXPECT_EQ(temp.Names().size(), 2u);
+    struct stat info {};
+    ASSERT_EQ(::stat(FilePath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0077, 0u) << "readable by others";
+    EXPECT_EQ(Preferences(temp.Path()).GetInt("coins"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreferencesHostile, ::testing::ValuesIn(support::testing::HostileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesTest, AStoreTooLargeToReadBackIsNotWritten) {
+    Preferences store(temp.Path());
+    store.SetString("huge", std::string(Preferences::MAX_FILE_BYTES, 'x'));
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(support::FileSystem::Exists(FilePath()));
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].text.find("more than the 8388608 a preferences file may have"), std::string::npos)
+        << Errors()[0].text;
+    store.DeleteKey("huge");
+    EXPECT_TRUE(store.Flush());
 }
 
 TEST_F(PreferencesTest, DamageTwiceInOneSecondKeepsBothDamagedFiles) {

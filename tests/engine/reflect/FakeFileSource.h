@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/reflect/FileSource.h"
+#include "support/io/InputFile.h"
 
 namespace reflect_test {
 
@@ -14,10 +15,14 @@ public:
                             const engine::FileSource* fallback = nullptr)
         : _files(std::move(files)), _fallback(fallback) {}
 
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view path) const override {
+    // A file over maxBytes is refused as the folder source refuses it.
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::uint64_t maxBytes) const override {
         ++reads;
         const auto file = _files.find(std::string(path));
-        if (file == _files.end()) return _fallback ? _fallback->Read(path) : std::nullopt;
+        if (file == _files.end()) return _fallback ? _fallback->Read(path, maxBytes) : std::nullopt;
+        if (file->second.size() > maxBytes)
+            throw support::InputFileError("resource file '" + file->first + "' holds more than the " +
+                                          std::to_string(maxBytes) + " bytes such a file may have");
         return std::vector<std::uint8_t>(file->second.begin(), file->second.end());
     }
 

@@ -14,6 +14,8 @@
 namespace engine {
 namespace {
 
+constexpr std::uint64_t LIMIT = 1u << 20;
+
 using reflect_test::FakeFileSource;
 
 const std::string FIXTURES = std::string(DW_SOURCE_DIR) + "/tests/engine/reflect/fixtures";
@@ -29,7 +31,7 @@ std::unique_ptr<LayeredFileSource> AssetsOverGenerated() {
 
 class ThrowingFileSource final : public FileSource {
 public:
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view path) const override {
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::uint64_t) const override {
         throw support::IoError("cannot read resource file " + std::string(path));
     }
 };
@@ -46,20 +48,20 @@ TEST(LayeredFileSource, TheFirstRootWinsWhenBothHoldAPath) {
     const auto text = resources.LoadText("Data/Notes");
     ASSERT_TRUE(text);
     EXPECT_NE(*text, "generated notes\n");
-    EXPECT_EQ(Bytes(*text), *FolderFileSource(FIXTURES + "/Resources").Read("Data/Notes.txt"));
+    EXPECT_EQ(Bytes(*text), *FolderFileSource(FIXTURES + "/Resources").Read("Data/Notes.txt", LIMIT));
 }
 
 TEST(LayeredFileSource, AnswersNothingWhenNoLayerHasTheFile) {
-    EXPECT_FALSE(AssetsOverGenerated()->Read("Data/Missing.txt"));
-    EXPECT_FALSE(LayeredFileSource({}).Read("Data/Notes.txt"));
+    EXPECT_FALSE(AssetsOverGenerated()->Read("Data/Missing.txt", LIMIT));
+    EXPECT_FALSE(LayeredFileSource({}).Read("Data/Notes.txt", LIMIT));
 }
 
 TEST(LayeredFileSource, KeepsEachRootsPathSafety) {
     // From the second root, "../Resources/..." would reach the first root's files: refused.
     const auto source = AssetsOverGenerated();
-    EXPECT_FALSE(source->Read("../Resources/Data/Notes.txt"));
-    EXPECT_FALSE(source->Read(FIXTURES + "/Generated/Data/Generated.txt"));
-    EXPECT_TRUE(source->Read("Data/Generated.txt"));
+    EXPECT_FALSE(source->Read("../Resources/Data/Notes.txt", LIMIT));
+    EXPECT_FALSE(source->Read(FIXTURES + "/Generated/Data/Generated.txt", LIMIT));
+    EXPECT_TRUE(source->Read("Data/Generated.txt", LIMIT));
 }
 
 TEST(LayeredFileSource, AnUnreadableFileInAnEarlierLayerIsNotHiddenByALaterOne) {
@@ -67,7 +69,7 @@ TEST(LayeredFileSource, AnUnreadableFileInAnEarlierLayerIsNotHiddenByALaterOne) 
     layers.push_back(std::make_unique<ThrowingFileSource>());
     layers.push_back(std::make_unique<FakeFileSource>(std::map<std::string, std::string>{{"a.txt", "a"}}));
     const LayeredFileSource source(std::move(layers));
-    EXPECT_THROW(source.Read("a.txt"), support::IoError);
+    EXPECT_THROW(source.Read("a.txt", LIMIT), support::IoError);
 }
 
 TEST(LayeredFileSource, RefusesANullLayer) {

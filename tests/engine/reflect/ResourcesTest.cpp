@@ -221,7 +221,7 @@ TEST_F(ResourcesTest, TextAndBytesTryTheirExtensionsInOrder) {
 
 class UnreadableSource final : public FileSource {
 public:
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view path) const override {
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::uint64_t) const override {
         throw support::IoError("cannot read resource file " + std::string(path) + ": Permission denied");
     }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/sdk/OfflineAttributionSdk.h"
+#include "engine/ui/Image.h"
 #include "game/flow/GameRun.h"
 #include "game/flow/Loader.h"
 #include "game/flow/standins/WindowStandins.h"
@@ -83,6 +84,9 @@ TEST(Startup, ThroughTheLoaderEndsWithTheSessionReadyAndTheLoaderSceneGone) {
             EXPECT_NE(std::find(bar.begin(), bar.end(), stop), bar.end()) << "the bar stops at " << stop;
         EXPECT_EQ(G::Instance()->Windows().VisibleNames(), std::vector<std::string>{"StartWindow"});
         EXPECT_EQ(G::Instance()->Save().LevelID(), 1);
+        engine::Transform* fill = Loader::Instance()->GetTransform().Find("Canvas/Bar/Fill");
+        ASSERT_NE(fill, nullptr) << "the loader's object survived the unload of its scene";
+        EXPECT_EQ(fill->GetSceneObject().GetComponent<engine::Image>()->FillAmount(), 1) << "the bar's image is full";
     }
 }
 

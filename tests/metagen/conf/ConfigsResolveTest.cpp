@@ -10,6 +10,8 @@
 #include "metagen/conf/Configs.h"
 #include "metagen/conf/ConfigsError.h"
 #include "metagen/meta/game/ConfVec3.h"
+#include "support/io/HostileFiles.h"
+#include "support/io/TemporaryDirectory.h"
 #include "support/log/Error.h"
 
 namespace {
@@ -174,7 +176,8 @@ TEST_P(ConfigsResolveFailure, RaisesItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Configs, ConfigsResolveFailure,
-    testing::Values(ResolveFailure{"UnknownClass", ConfEntry::FMT_BIN, 12345, {0x92, 0x00, 0xA0}, ""},
+    testing::Values(ResolveFailure{"UnknownClass", ConfEntry::FMT_BIN, 12345, {0x92, 0x00, 0xA0},
+                                   "Unknown class id 12345 of config 9"},
                     ResolveFailure{"TooFewFields", ConfEntry::FMT_BIN, BASE_CLASS, {0x91, 0x00},
                                    "Bad config read 9 DATA_MISSING"},
                     ResolveFailure{"WrongFieldType", ConfEntry::FMT_BIN, BASE_CLASS, {0x92, 0xA0, 0xA0},
@@ -245,12 +248,36 @@ INSTANTIATE_TEST_SUITE_P(
                    {0x01, 0x00, 0x00, 0x00, 0x30, 0x92, 0x00, 0xA0},
                    "LZ4 entry decodes to more than the 1 bytes it declares"},
         EntryError{"MissingFile", ConfEntry::FMT_FILE_REF, {'/', 'n', 'o', '/', 's', 'u', 'c', 'h'},
-                   "file \"/no/such\" is not a readable regular file"},
+                   "file \"/no/such\" cannot be read: cannot open record file '/no/such': No such file or directory"},
         EntryError{"DirectoryAsFile", ConfEntry::FMT_FILE_REF, {'/', 't', 'm', 'p'},
-                   "file \"/tmp\" is not a readable regular file"},
+                   "file \"/tmp\" cannot be read: record file '/tmp' is a directory, not a regular file"},
         EntryError{"NulInPath", ConfEntry::FMT_FILE_REF, {'/', 't', 'm', 'p', 0x00, 'x'},
                    std::string("file \"/tmp") + '\0' + "x\" has a NUL byte in its name"}),
     [](const testing::TestParamInfo<EntryError>& info) { return info.param.name; });
+
+class ConfigsHostileFileRef : public testing::TestWithParam<support::testing::HostileCase> {};
+
+TEST_P(ConfigsHostileFileRef, IsRefusedNamingTheEntryAndTheFileWhichStaysAsItWas) {
+    support::testing::TemporaryDirectory temp;
+    const std::string path = temp / "record";
+    support::testing::MakeHostileFile(GetParam().kind, path, metagen::ConfEntryBytes::MAX_RECORD_SIZE);
+    const std::string was = support::testing::WhatIsAt(path);
+    Configs configs;
+    Bundle().Raw(ConfEntry::FMT_FILE_REF, 9, BASE_CLASS, Bytes(path.begin(), path.end())).LoadInto(configs);
+    try {
+        configs.At(0);
+        FAIL() << "no failure";
+    } catch (const metagen::ConfigsError& error) {
+        const std::string message = error.Message();
+        EXPECT_NE(message.find("config entry 9 at byte "), std::string::npos) << message;
+        EXPECT_NE(message.find("record file '" + path + "'"), std::string::npos) << message;
+        EXPECT_NE(message.find(GetParam().errorFragment), std::string::npos) << message;
+    }
+    EXPECT_EQ(support::testing::WhatIsAt(path), was);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfigsHostileFileRef, testing::ValuesIn(support::testing::NonJsonHostileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConfigsResolve, LargeDeclaredSizeWithinTheRatioIsNotTrusted) {
     // 255 zero bytes of block can claim up to 65 025 decoded bytes; they decode to far fewer.

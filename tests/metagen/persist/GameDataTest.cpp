@@ -117,7 +117,7 @@ TEST_F(GameDataTest, WithoutASaveFileANewStateIsHandedOut) {
     part.coins = 99;
     const LoadOrCreateResult result = data.TryLoadOrCreateNew();
     EXPECT_EQ(result.Status, LoadOrCreateStatus::NEW);
-    EXPECT_EQ(result.PersistError.ToString(), "NO_FILE()");
+    EXPECT_EQ(result.PersistError.ToString(), "NO_FILE(" + temp / "kek" + ")");
     EXPECT_EQ(part.loads, 1);
     EXPECT_EQ(part.coins, 0);
     EXPECT_EQ(part.loadedItems, 0u);

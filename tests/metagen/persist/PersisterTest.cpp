@@ -116,8 +116,8 @@ std::string FreshSaveFile() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PersisterLoad,
-    ::testing::Values(LoadCase{"MissingFile", "", true, TEST_PASSWORD, PersistCode::NO_FILE, ""},
-                      LoadCase{"MissingFileEmptySecret", "", true, "", PersistCode::NO_FILE, ""},
+    ::testing::Values(LoadCase{"MissingFile", "", true, TEST_PASSWORD, PersistCode::NO_FILE, "/kek"},
+                      LoadCase{"MissingFileEmptySecret", "", true, "", PersistCode::NO_FILE, "/kek"},
                       LoadCase{"SeventeenBytes", FreshSaveFile() + "x", false, TEST_PASSWORD,
                                PersistCode::IO_ERR,
                                "ciphertext of 17 bytes is not a whole number of 16-byte blocks"},

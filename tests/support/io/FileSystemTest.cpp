@@ -95,6 +95,16 @@ TEST(FileSystem, CreateOrTruncateEmptiesAnExistingFileAndReadAllReadsItBack) {
     EXPECT_FALSE(reader->CanWrite());
 }
 
+TEST(FileSystem, AFileItCreatesIsPrivateToTheUser) {
+    TemporaryDirectory temp;
+    const mode_t previous = ::umask(0);
+    FileSystem::CreateOrTruncate(temp / "created")->Close();
+    ::umask(previous);
+    struct stat info {};
+    ASSERT_EQ(::stat((temp / "created").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
 TEST(FileSystem, ExistsSeesFilesAndDirectoriesButNotMissingPaths) {
     TemporaryDirectory temp;
     WriteText(temp / "file", "");

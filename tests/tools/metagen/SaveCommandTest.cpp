@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const TemporaryDirectory& t) {
                     return RunMetagen({"save", "decode", t / "missing", "--secret", "s3"});
                 },
-                "NO_FILE()"},
+                "/missing)"},
         Failure{"MalformedRecord",
                 [](const TemporaryDirectory& t) {
                     return RunMetagen(

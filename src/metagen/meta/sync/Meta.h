@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "metagen/meta/io/MetaIoError.h"
+#include "metagen/meta/io/MsgPackDataReader.h"
 #include "metagen/meta/io/MsgPackDataWriter.h"
 #include "metagen/meta/sync/IMetaStruct.h"
 #include "metagen/meta/sync/MetaCloneSource.h"
@@ -142,6 +143,19 @@ public:
         }
     }
 
+    // Reads the declared fields of `record` (not its array header) in a read context, with the same
+    // rules as Sync, code for code. Like WriteFields it resolves the reader's concrete type once per
+    // record reached through syncFields: for a MsgPackDataReader every value, nested record and list
+    // below is then read with calls that bind statically.
+    template <DeclaresFields T>
+    static void ReadFields(const MetaSyncContext& ctx, T& record) {
+        if (auto* msgpack = dynamic_cast<MsgPackDataReader*>(ctx.reader)) {
+            ReadFields(ctx, *msgpack, record);
+        } else {
+            ReadFields(ctx, *ctx.reader, record);
+        }
+    }
+
     // Sync that answers instead of raising: NONE on success, the code of a MetaException, GENERIC for
     // any other error. The error's text, with the record path where it arose, goes to LogError (there
     // is no stack trace to add in this language). The record is left as far as the sync got.
@@ -269,6 +283,125 @@ private:
         detail::VisitFields(record,
                             [&](auto& field, MetaSyncFieldOpts opts) { Write(ctx, writer, field, opts); });
     }
+
+    // The read half of Sync for every field kind, with the reader as the static type R: IDataReader,
+    // or MsgPackDataReader, whose inline operations then bind statically. Only called in a read
+    // context. A record is read from its Fields here only when its type is known exactly: a value
+    // record, or a record class whose dynamic type is the declared one.
+    static bool Readable(MetaSyncFieldOpts fieldOpts) { return Writable(fieldOpts); }
+    template <class R>
+    static MetaIoError ReadValue(R& reader, std::string& value) {
+        return reader.ReadString(value);
+    }
+    template <class R>
+    static MetaIoError ReadValue(R& reader, std::int32_t& value) {
+        return reader.ReadI32(value);
+    }
+    template <class R>
+    static MetaIoError ReadValue(R& reader, std::uint32_t& value) {
+        return reader.ReadU32(value);
+    }
+    template <class R>
+    static MetaIoError ReadValue(R& reader, bool& value) {
+        return reader.ReadBool(value);
+    }
+    template <class R>
+    static MetaIoError ReadValue(R& reader, float& value) {
+        return reader.ReadFloat(value);
+    }
+
+    template <class R, class Field>
+    requires requires(R& reader, Field& field) { ReadValue(reader, field); }
+    static void Read(const MetaSyncContext&, R& reader, Field& field, MetaSyncFieldOpts fieldOpts) {
+        if (!Readable(fieldOpts)) return;
+        const MetaIoError err = ReadValue(reader, field);
+        if (err != MetaIoError::NONE) [[unlikely]]
+            ensure(checkRead(err, fieldOpts));
+    }
+    // A record whose dynamic type is T, or T is IMetaStruct itself.
+    template <class R, MetaStruct T>
+    static void Read(const MetaSyncContext& ctx, R& reader, T& record, MetaSyncFieldOpts fieldOpts) {
+        if (!Readable(fieldOpts)) return;
+        const MetaIoError err = reader.BeginContainer();
+        if (err != MetaIoError::NONE) [[unlikely]] {
+            if (canSkipOptionalRead(err, fieldOpts)) {
+                Emit(LogWarn, "Skipping optional struct field");
+                return;
+            }
+            Raise(err);
+        }
+        if constexpr (SyncsDeclaredFields<T>) {
+            // Qualified: the dynamic type is T, so this is the call reset() would make.
+            record.T::reset();
+            ReadFields(ctx, reader, record);
+        } else {
+            record.reset();
+            record.syncFields(ctx);
+        }
+        ensure(reader.EndContainer());
+    }
+    template <class R, MetaStruct T>
+    static void Read(const MetaSyncContext& ctx, R& reader, std::shared_ptr<T>& record,
+                     MetaSyncFieldOpts fieldOpts) {
+        if (!record) throw MetagenError("absent record");
+        if (typeid(*record) == typeid(T)) {
+            Read(ctx, reader, *record, fieldOpts);
+        } else {
+            Read(ctx, reader, static_cast<IMetaStruct&>(*record), fieldOpts);
+        }
+    }
+    template <class R, class E>
+    static void Read(const MetaSyncContext& ctx, R& reader, std::vector<E>& list, MetaSyncFieldOpts fieldOpts) {
+        if (!Readable(fieldOpts)) return;
+        const std::int32_t count = ReadListSize(reader, fieldOpts);
+        if (count == -1) return;
+        list.clear();
+        const auto wanted = static_cast<std::size_t>(count);
+        if (list.capacity() < wanted) list.reserve(std::min(wanted, ReserveLimit(reader)));
+        const MetaSyncFieldOpts elementOpts = ElementOpts(fieldOpts);
+        ForEachElement(count, [&](std::size_t) {
+            if constexpr (requires { typename E::element_type; }) {
+                E element = NewElement<E>();
+                Read(ctx, reader, element, elementOpts);
+                list.push_back(std::move(element));
+            } else {
+                // Read in place; an element that fails is not kept, as if it had been read aside.
+                E& element = list.emplace_back();
+                try {
+                    Read(ctx, reader, element, elementOpts);
+                } catch (...) {
+                    list.pop_back();
+                    throw;
+                }
+            }
+        });
+        ensure(reader.EndContainer());
+    }
+    template <class R, DeclaresFields T>
+    static void ReadFields(const MetaSyncContext& ctx, R& reader, T& record) {
+        detail::VisitFields(record, [&](auto& field, MetaSyncFieldOpts opts) { Read(ctx, reader, field, opts); });
+    }
+    template <class R>
+    static std::int32_t ReadListSize(R& reader, MetaSyncFieldOpts fieldOpts) {
+        const MetaIoError err = reader.BeginContainer();
+        if (err != MetaIoError::NONE) [[unlikely]] {
+            if (canSkipOptionalRead(err, fieldOpts)) {
+                Emit(LogWarn, "Skipping optional array field");
+                return -1;
+            }
+            Raise(err);
+        }
+        std::int32_t size = 0;
+        ensure(reader.GetContainerSize(size));
+        return size;
+    }
+    // The most elements set aside before they are read: as many as the bytes left could hold, when
+    // the reader knows them, else RESERVE_LIMIT; the count itself comes off the input.
+    static std::size_t ReserveLimit(MsgPackDataReader& reader) {
+        const std::size_t left = reader.MostValuesLeft();
+        return left == SIZE_MAX ? RESERVE_LIMIT : left;
+    }
+    static std::size_t ReserveLimit(IDataReader&) { return RESERVE_LIMIT; }
 
     // Opens the list's array; answers its item count.
     template <class W, class E>

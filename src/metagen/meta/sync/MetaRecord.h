@@ -51,12 +51,11 @@ struct FieldResetter {
 // name added to its place (MetagenError::Path).
 template <DeclaresFields T>
 void SyncFields(T& record, const MetaSyncContext& ctx) {
-    if (!ctx.is_read) {
+    if (ctx.is_read) {
+        Meta::ReadFields(ctx, record);
+    } else {
         Meta::WriteFields(ctx, record);
-        return;
     }
-    detail::VisitFields(record,
-                        [&ctx](auto& field, MetaSyncFieldOpts opts) { Meta::Sync(ctx, field, opts); });
 }
 
 // Sets every declared field to its default: empty text, 0, false, empty list; a nested record is

@@ -1,0 +1,153 @@
+#include "engine/anim/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/anim/AnimFixture.h"
+#include "support/random/Random.h"
+
+namespace engine {
+namespace {
+
+using anim_test::AnimFixture;
+
+class ParticleSystemTest : public AnimFixture {
+protected:
+    ParticleSystem& Make(std::string fields) {
+        WithFiles({{"Fx.json", R"({"components": [{"type": "ParticleSystem")" + fields + "}]}"}});
+        SceneObject* object = Spawn("Fx");
+        if (!object) throw std::runtime_error("no template");
+        return *object->GetComponent<ParticleSystem>();
+    }
+};
+
+// Emission counts for one second of 60 frames, with every particle outliving it.
+TEST_F(ParticleSystemTest, EmissionCountsFollowRateAndBurst) {
+    struct Case {
+        const char* fields;
+        std::size_t afterOneSecond;
+    };
+    const Case cases[] = {
+        {R"(, "rate": 10, "lifetime": 5)", 10},
+        {R"(, "rate": 10, "burst": 5, "lifetime": 5)", 15},
+        {R"(, "rate": 0, "burst": 7, "lifetime": 5)", 7},
+        {R"(, "rate": 90, "lifetime": 5)", 90},
+        {R"(, "rate": 2.5, "lifetime": 5)", 2},
+        {R"(, "rate": 30, "duration": 0.5, "lifetime": 5)", 15},
+        {R"(, "rate": 100, "burst": 50, "maxParticles": 60, "lifetime": 5)", 60},
+        {R"(, "rate": 10, "emitting": false, "lifetime": 5)", 0},
+        {R"(, "rate": 10, "lifetime": 0.25)", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        ParticleSystem& system = Make(c.fields);
+        Frames(60);
+        EXPECT_EQ(system.ParticleCount(), c.afterOneSecond);
+        world.DestroyImmediate(system.GetSceneObject());
+    }
+}
+
+TEST_F(ParticleSystemTest, SwitchingEmissionBackOnBurstsAgain) {
+    ParticleSystem& system = Make(R"(, "rate": 0, "burst": 4, "lifetime": 10)");
+    Frames(1);
+    EXPECT_EQ(system.ParticleCount(), 4u);
+    system.SetEmitting(false);
+    Frames(10);
+    EXPECT_EQ(system.ParticleCount(), 4u) << "live particles play out when emission stops";
+    system.SetEmitting(true);
+    Frames(10);
+    EXPECT_EQ(system.ParticleCount(), 8u);
+    system.Emit(3);
+    EXPECT_EQ(system.ParticleCount(), 11u) << "Emit acts at once, emission on or off";
+}
+
+TEST_F(ParticleSystemTest, TheSameSeedRepeatsTheSameParticles) {
+    const auto run = [this](std::int32_t seed) {
+        support::Random::Seed(seed);
+        ParticleSystem& system = Make(R"(, "rate": 0, "burst": 20, "startSpeed": 3, "spreadAngle": 40, "radius": 1)");
+        Frames(5);
+        std::vector<glm::vec3> positions;
+        for (const Particle& particle : system.Particles()) positions.push_back(particle.position);
+        world.DestroyImmediate(system.GetSceneObject());
+        return positions;
+    };
+    const auto first = run(7);
+    EXPECT_EQ(run(7), first);
+    EXPECT_NE(run(8), first);
+}
+
+TEST_F(ParticleSystemTest, HeadingsStayInsideTheConeOfTheRotatedDirection) {
+    ParticleSystem& system =
+        Make(R"(, "rate": 0, "burst": 200, "startSpeed": 2, "spreadAngle": 30, "direction": [0, 0, 1])");
+    system.GetTransform().SetEulerAngles({0, 90, 0});  // +Z turns to +X
+    Frames(1);
+    ASSERT_EQ(system.ParticleCount(), 200u);
+    for (const Particle& particle : system.Particles()) {
+        EXPECT_NEAR(glm::length(particle.velocity), 2, 1e-4);
+        EXPECT_GE(glm::dot(glm::normalize(particle.velocity), glm::vec3(1, 0, 0)), std::cos(glm::radians(30.0f)) - 1e-4);
+    }
+}
+
+TEST_F(ParticleSystemTest, ParticlesFallAgeAndChangeSizeAndColourOverLife) {
+    ParticleSystem& system = Make(R"(, "rate": 0, "burst": 1, "startSpeed": 0, "lifetime": 2, "startSize": 0.4,
+        "gravity": [0, -10, 0],
+        "sizeOverLife": [{"time": 0, "value": 1, "outTangent": -1}, {"time": 1, "value": 0, "inTangent": -1}],
+        "colorOverLife": [{"time": 0, "color": "#FFFFFF"}, {"time": 1, "color": "#00000000"}])");
+    system.GetTransform().SetPosition({0, 5, 0});
+    world.Step(1.0f / 60);
+    for (int i = 0; i < 59; ++i) world.Step(1.0f / 60);
+    ASSERT_EQ(system.ParticleCount(), 1u);
+    const Particle& particle = system.Particles()[0];
+    EXPECT_NEAR(particle.age, 59.0f / 60, 1e-4) << "a particle first ages in the frame after its emission";
+    EXPECT_NEAR(particle.velocity.y, -10 * particle.age, 1e-3);
+    EXPECT_LT(particle.position.y, 5 - 4);
+    EXPECT_NEAR(particle.size, 0.4f * (1 - particle.age / 2), 1e-4);
+    EXPECT_NEAR(particle.color.a, 1 - particle.age / 2, 1e-4);
+    Frames(62);
+    EXPECT_EQ(system.ParticleCount(), 0u);
+}
+
+TEST_F(ParticleSystemTest, AFinishedSystemDestroysItselfWhenAsked) {
+    ParticleSystem& system = Make(R"(, "rate": 0, "burst": 3, "duration": 0.1, "lifetime": 0.5, "destroyWhenDone": true)");
+    const Ref<SceneObject> object(system.GetSceneObject());
+    Frames(20);
+    EXPECT_TRUE(object) << "particles still live";
+    Frames(20);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(ParticleSystemTest, ASystemSwitchedOffFromTheStartIsNotDone) {
+    ParticleSystem& system = Make(R"(, "emitting": false, "destroyWhenDone": true)");
+    const Ref<SceneObject> object(system.GetSceneObject());
+    Frames(5);
+    EXPECT_TRUE(object);
+}
+
+TEST_F(ParticleSystemTest, BadTemplateValuesNameFileAndField) {
+    struct Case {
+        const char* fields;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"(, "rate": -1)", "/components/0/rate: expected a number >= 0, got -1"},
+        {R"(, "burst": 1.5)", "/components/0/burst: expected an integer, got a fractional number"},
+        {R"(, "burst": -2)", "/components/0/burst: expected an integer >= 0, got -2"},
+        {R"(, "lifetime": 0)", "/components/0/lifetime: expected a number > 0, got 0"},
+        {R"(, "maxParticles": 0)", "/components/0/maxParticles: expected an integer in 1..100000, got 0"},
+        {R"(, "spreadAngle": 200)", "/components/0/spreadAngle: expected a number in 0..180 (degrees), got 200"},
+        {R"(, "gravity": [0, -9.8])", "/components/0/gravity: expected"},
+        {R"(, "colorOverLife": [{"time": 0, "color": "red"}])", "/components/0/colorOverLife/0/color: expected a colour"},
+        {R"(, "emiting": true)", "/components/0/emiting: unknown field; expected one of: emitting, rate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        WithFiles({{"Fx.json", R"({"components": [{"type": "ParticleSystem")" + std::string(c.fields) + "}]}"}});
+        log.Clear();
+        EXPECT_FALSE(LoadTemplate("Fx"));
+        EXPECT_NE(Errors().find(std::string("Fx.json: ") + c.logged), std::string::npos) << Errors();
+    }
+}
+
+}  // namespace
+}  // namespace engine
