@@ -91,13 +91,16 @@ TEST(Startup, ThroughTheLoaderEndsWithTheSessionReadyAndTheLoaderSceneGone) {
 }
 
 TEST(Startup, TheGameSceneAloneStartsThroughTheNullLoader) {
-    GameRun run({.analyticsDelay = 0});
-    run.world.Scenes().LoadAsync(GAME_SCENE);
-    ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
-    EXPECT_EQ(Loader::Instance(), nullptr);
-    ExpectStartupOrder(run.log);
-    EXPECT_TRUE(run.log.Contains("Analytics remote config ready: True"));
-    EXPECT_EQ(run.world.Scenes().LoadedCount(), 1) << "nothing to unload";
+    for (const auto& [delay, ready] : {std::pair{0.0, "True"}, std::pair{7.0, "False"}}) {
+        SCOPED_TRACE(delay);
+        GameRun run({.analyticsDelay = delay});
+        run.world.Scenes().LoadAsync(GAME_SCENE);
+        ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
+        EXPECT_EQ(Loader::Instance(), nullptr);
+        ExpectStartupOrder(run.log);
+        EXPECT_TRUE(run.log.Contains(std::string("Analytics remote config ready: ") + ready));
+        EXPECT_EQ(run.world.Scenes().LoadedCount(), 1) << "nothing to unload";
+    }
 }
 
 TEST(Startup, WhileTheGameIsHiddenTheAnalyticsTimeOutStandsStill) {
