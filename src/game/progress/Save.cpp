@@ -56,6 +56,11 @@ bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// Exactly the same item type, not one derived from the other.
+bool SameType(const Item& a, const Item& b) {
+    return typeid(a) == typeid(b);
+}
+
 // Integer remainder and quotient truncated towards zero, with no division by zero.
 std::int32_t Mod(std::int64_t value, std::int64_t by) {
     return by == 0 ? 0 : static_cast<std::int32_t>(value % by);
@@ -387,7 +392,7 @@ std::vector<std::string> Save::GetCurrentSequence() const {
 
 void Save::UseItem(const ItemConfig& config) {
     const auto same = std::find_if(_usedItems.begin(), _usedItems.end(),
-                                   [&](const ItemConfig& used) { return typeid(*used) == typeid(*config); });
+                                   [&](const ItemConfig& used) { return SameType(*used, *config); });
     if (same != _usedItems.end())
         *same = config;
     else
@@ -399,7 +404,7 @@ void Save::RemoveItem(const ItemConfig& item) {
     const auto found = std::find(_purchasedItems.begin(), _purchasedItems.end(), item);
     if (found != _purchasedItems.end()) _purchasedItems.erase(found);
     const auto next = std::find_if(_purchasedItems.begin(), _purchasedItems.end(),
-                                   [&](const ItemConfig& owned) { return typeid(*owned) == typeid(*item); });
+                                   [&](const ItemConfig& owned) { return SameType(*owned, *item); });
     if (next != _purchasedItems.end())
         _usedItems.push_back(*next);
     else

@@ -162,3 +162,26 @@ TEST_F(LevelRun, StopHaltsTheRunAndADeadSharkLeavesTheEnemies) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(LightManagerInstance, TheFirstStaysASecondDestroysItselfAndOneWithoutALightSaysSo) {
+    GameRun run({.files = {{"BareLight.json", R"({"name": "BareLight", "components": [{"type": "LightManager"}]})"}}});
+    engine::SceneObject& first = engine::Instantiate(run.resources->Load<engine::Template>("LightManager"));
+    EXPECT_EQ(LightManager::Instance(), first.GetComponent<LightManager>());
+    EXPECT_TRUE(first.SurvivesSceneLoads());
+    ASSERT_NE(LightManager::Instance()->GetLight(), nullptr);
+
+    const engine::Ref<engine::SceneObject> second(
+        &engine::Instantiate(run.resources->Load<engine::Template>("BareLight")));
+    EXPECT_TRUE(run.log.Contains(support::LogLevel::Error, "LightManager have not Light component."));
+    run.Frames(1);
+    EXPECT_FALSE(second) << "destroyed at the end of the frame";
+    EXPECT_EQ(LightManager::Instance(), first.GetComponent<LightManager>());
+    LightManager::Instance()->SetLightRotation({30, 0, 0});
+    EXPECT_NEAR(first.GetTransform().EulerAngles().x, 30, 1e-3);
+}
+
+}  // namespace
+}  // namespace game
