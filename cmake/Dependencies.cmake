@@ -18,6 +18,8 @@ endif()
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+# The sphere sweep benchmark's peer; nothing but bench_engine links it.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 # Options every target of ours builds with.
 add_library(dw_options INTERFACE)

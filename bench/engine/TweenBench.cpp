@@ -22,9 +22,11 @@ void ThousandTweens(benchmark::State& state) {
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) world.Step(engine::FixedStepDriver::STEP_SECONDS);
     const std::uint64_t allocations = bench::AllocationCount() - before;
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["time/tween"] = benchmark::Counter(static_cast<double>(state.iterations() * TWEEN_COUNT),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["time/tween"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * TWEEN_COUNT),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     std::int64_t frames = 600;
+    // Whether --frames was given: a window then closes after that many frames.
+    bool framesGiven = false;
+    // Window size in screen points.
+    std::int32_t width = 540, height = 960;
+    // Where to write the last frame as PNG; empty: no screenshot.
+    std::string screenshot;
     // Unset: a fresh seed each run (printed, so that a run can be repeated).
     std::optional<std::int32_t> seed;
     // The data directory (engine::DataDirectory's override); empty means the environment's.
@@ -23,6 +29,10 @@ struct AppOptions {
     // A simulated safe area (--safe-area); unset: the platform's.
     std::optional<engine::SafeAreaOption> safeArea;
 };
+
+// Gives the screen the simulated safe area for its current size, when --safe-area asked for one;
+// call it again after the screen's size changes.
+void ApplySafeArea(const AppOptions& options, engine::Screen& screen);
 
 // The source assets folder, then the build's generated resources, as the build configured them.
 std::vector<std::string> DefaultResourceRoots();

@@ -75,10 +75,7 @@ int RunHeadless(const AppOptions& options, const GameOptions& game) {
     game::RegisterMetaLogReset();
     game::RegisterFlowTypes();
     engine::World world(engine::WorldOptions{.seed = seed, .headless = true});
-    if (options.safeArea) {
-        engine::Screen& screen = world.GetScreen();
-        screen.SetSafeArea(options.safeArea->InsetsFor(screen.Width(), screen.Height()));
-    }
+    ApplySafeArea(options, world.GetScreen());
     // Declared after the world, so that they end before it does.
     engine::FrameFlushedPreferences preferences(world, dataDir);
     engine::Resources resources(

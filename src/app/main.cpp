@@ -7,6 +7,8 @@
 #include "GameOptions.h"
 #include "HeadlessRun.h"
 #include "ResetProgress.h"
+#include "WindowSize.h"
+#include "WindowedRun.h"
 #include "engine/platform/DataDirectory.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +16,8 @@ int main(int argc, char** argv) {
     app::GameOptions game;
     CLI::App cli{"Driftwood: gather boards, grow the raft, fend off the sharks"};
     cli.add_flag("--headless", options.headless, "No window, no sound: a fixed 1/60 s step");
-    cli.add_option("--frames", options.frames, "Frames to run headless")
+    auto* frames = cli.add_option("--frames", options.frames,
+                                  "Frames to run headless, or before the window closes (default: until closed)")
         ->check(CLI::Validator(
             [](const std::string& value) {
                 // Digits only and at most twelve of them, so that the number can neither be negative
@@ -32,7 +35,6 @@ int main(int argc, char** argv) {
                    "A resource folder; repeat it to layer several, the first that holds a file winning "
                    "(default: the source assets, then the build's generated resources)")
         ->allow_extra_args(false);
-    app::AddGameOptions(cli, game);
     std::string safeArea;
     cli.add_option("--safe-area", safeArea,
                    "Simulate a safe area: TOP,BOTTOM,LEFT,RIGHT in pixels, or phone-notch for a typical "
@@ -44,7 +46,27 @@ int main(int argc, char** argv) {
                 return error ? *error : std::string();
             },
             "SAFE-AREA"));
+    cli.add_option_function<std::string>(
+           "--size",
+           [&options](const std::string& text) {
+               const auto size = app::ParseWindowSize(text);
+               options.width = size->x;
+               options.height = size->y;
+           },
+           "Window size in points, WxH (default 540x960)")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                return app::ParseWindowSize(value)
+                           ? std::string()
+                           : "must be WIDTHxHEIGHT with each side from 64 to 8192, got '" + value + "'";
+            },
+            "WxH"));
+    cli.add_option("--screenshot", options.screenshot,
+                   "Render --frames fixed steps (offscreen where there is no display) and write the last "
+                   "frame to this PNG file");
+    app::AddGameOptions(cli, game);
     CLI11_PARSE(cli, argc, argv);
+    options.framesGiven = frames->count() > 0;
     if (!safeArea.empty()) options.safeArea = std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse(safeArea));
     if (options.resourceRoots.empty()) options.resourceRoots = app::DefaultResourceRoots();
     engine::DataDirectory::SetOverride(options.dataDir);
@@ -59,9 +81,9 @@ int main(int argc, char** argv) {
         return app::ResetProgress(dataDir);
     }
 
-    if (!options.headless) {
-        fmt::print(stderr, "driftwood: the windowed mode is not built yet; run with --headless\n");
+    if (options.headless && !options.screenshot.empty()) {
+        fmt::print(stderr, "driftwood: --screenshot needs rendering; drop --headless\n");
         return 2;
     }
-    return app::RunHeadless(options, game);
+    return options.headless ? app::RunHeadless(options, game) : app::RunWindowed(options);
 }

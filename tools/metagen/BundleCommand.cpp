@@ -11,10 +11,11 @@
 #include "BundlePacker.h"
 #include "Command.h"
 #include "ConfRecordClasses.h"
+#include "InputLimits.h"
 #include "metagen/conf/ConfEntry.h"
 #include "metagen/conf/Configs.h"
 #include "metagen/msgpack/MetagenError.h"
-#include "support/io/FileStream.h"
+#include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 #include "support/log/Error.h"
 #include "support/log/PlatformLog.h"
@@ -43,7 +44,7 @@ void OnBundle(const std::string& bundle, Action&& action) {
 }
 
 void LoadBundle(metagen::Configs& configs, const std::string& path) {
-    configs.Load(std::make_unique<support::FileStream>(path, support::FileStream::Mode::Read));
+    configs.Load(support::OpenInputFile(path, tools::BUNDLE_INPUT));
 }
 
 std::string FormatName(std::uint32_t format) {
@@ -130,7 +131,7 @@ const tools::Command bundleCommand{[](CLI::App& app) {
     auto inputs = std::make_shared<std::vector<std::string>>();
     auto output = std::make_shared<std::string>();
     auto version = std::make_shared<std::uint32_t>(1);
-    pack->add_option("input", *inputs, "Packer input files, records taken in order")->required()->check(CLI::ExistingFile);
+    pack->add_option("input", *inputs, "Packer input files, records taken in order")->required();
     pack->add_option("-o,--output", *output, "The bundle to write")->required();
     pack->add_option("--bundle-version", *version, "The version number in the bundle's header");
     pack->callback([=] { Pack(*inputs, *output, *version); });
@@ -138,14 +139,14 @@ const tools::Command bundleCommand{[](CLI::App& app) {
     CLI::App* dump = bundle->add_subcommand("dump", "Print a bundle's header and entry table");
     auto dumpPath = std::make_shared<std::string>();
     auto resolve = std::make_shared<bool>(false);
-    dump->add_option("bundle", *dumpPath, "The bundle")->required()->check(CLI::ExistingFile);
+    dump->add_option("bundle", *dumpPath, "The bundle")->required();
     dump->add_flag("--resolve", *resolve, "Also print every record as JSON");
     dump->callback([=] { Dump(*dumpPath, *resolve); });
 
     CLI::App* get = bundle->add_subcommand("get", "Print one record of a bundle as JSON");
     auto getPath = std::make_shared<std::string>();
     auto key = std::make_shared<std::string>();
-    get->add_option("bundle", *getPath, "The bundle")->required()->check(CLI::ExistingFile);
+    get->add_option("bundle", *getPath, "The bundle")->required();
     get->add_option("id", *key, "The entry id, or its string id (@...)")->required();
     get->callback([=] { Get(*getPath, *key); });
 }};

@@ -7,14 +7,16 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "ConfRecordClasses.h"
+#include "InputLimits.h"
 #include "metagen/conf/BundleWriter.h"
 #include "metagen/conf/ConfEntry.h"
 #include "metagen/conf/Configs.h"
 #include "metagen/hash/Hash.h"
 #include "metagen/meta/game/AutogenBundle.h"
+#include "support/io/IoErrors.h"
+#include "support/json/JsonDocument.h"
 
 namespace tools {
 
@@ -46,13 +48,6 @@ struct Entry {
                           std::to_string(origin.index) + pointer + ": " + problem);
 }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw BundlePackError(path + ": cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::uint8_t> Lz4Stored(const std::vector<std::uint8_t>& record, const Origin& origin) {
     std::vector<std::uint8_t> block(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(record.size()))));
@@ -69,9 +64,11 @@ public:
     void AddFile(const std::string& path) {
         Json records;
         try {
-            records = Json::parse(ReadText(path));
-        } catch (const Json::parse_error& error) {
-            throw BundlePackError(path + ": not JSON: " + error.what());
+            records = support::ParseJsonDocument<Json>(support::ReadInputText(path, JSON_INPUT), path);
+        } catch (const support::JsonDocumentError& error) {
+            throw BundlePackError(error.what());
+        } catch (const support::IoError& error) {
+            throw BundlePackError(error.what());
         }
         if (!records.is_array()) throw BundlePackError(path + ": expected an array of records, got " +
                                                        std::string(records.type_name()));

@@ -1,5 +1,6 @@
 // metagen crc32 [--bits 32|28|20] (FILE | - | --text STRING): the CRC-32 of a file, of standard
 // input or of a text's ASCII bytes, or the 28- or 20-bit id masked from it, as "<decimal> 0x<hex>".
+#include <cstdint>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "Command.h"
 #include "metagen/hash/Crc32.h"
 #include "metagen/hash/Hash.h"
+#include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 
 namespace {
@@ -39,7 +41,9 @@ void Run(const Crc32Options& options, bool hasText) {
         crc = StandardInputCrc();
     } else {
         try {
-            crc = metagen::Hash::CRC32File(options.file);
+            // Streamed, so any size is fine; only what is no regular file (a FIFO, /dev/zero) is refused.
+            const auto file = support::OpenInputFile(options.file, {"file", UINT64_MAX});
+            crc = metagen::Crc32::Compute(*file);
         } catch (const support::IoError& error) {
             std::cerr << "crc32: cannot read " << options.file << ": " << error.what() << '\n';
             throw CLI::RuntimeError(1);

@@ -1,5 +1,8 @@
 // metagen msgpack dump FILE: every value of a document in the framework's MessagePack form, one per
-// line as its format name and value, indented two blanks per level of nesting.
+// line as its format name and value, indented two blanks per level of nesting down to
+// MAX_INDENT_LEVELS; deeper values print at that indentation, so the output stays linear in the
+// input however deep the nesting.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -12,11 +15,14 @@
 #include "Command.h"
 #include "metagen/msgpack/FormatError.h"
 #include "metagen/msgpack/MsgPackReader.h"
-#include "support/io/FileStream.h"
+#include "InputLimits.h"
+#include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 #include "support/io/MemoryStream.h"
 
 namespace {
+
+constexpr std::size_t MAX_INDENT_LEVELS = 32;
 
 using metagen::MsgPack::MsgPackReader;
 using metagen::MsgPack::TypePrefixes;
@@ -56,21 +62,14 @@ std::string Describe(MsgPackReader& reader) {
     }
 }
 
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-    support::FileStream file(path, support::FileStream::Mode::Read);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.Length()));
-    file.ReadExactly(bytes);
-    return bytes;
-}
-
 // Walks the values without recursion: `open` holds how many values each open container still owes.
 void Dump(const std::string& path) {
-    support::MemoryStream stream(ReadFile(path));
+    support::MemoryStream stream(support::ReadInputFile(path, tools::MSGPACK_INPUT));
     MsgPackReader reader(stream);
     std::vector<std::uint64_t> open;
     while (reader.Read()) {
         const std::string line = Describe(reader);
-        std::cout << std::string(2 * open.size(), ' ') << line << '\n';
+        std::cout << std::string(2 * std::min(open.size(), MAX_INDENT_LEVELS), ' ') << line << '\n';
         if (!open.empty()) --open.back();
         const std::uint64_t items = reader.IsArray() ? reader.Length()
                                     : reader.IsMap() ? 2ull * reader.Length()

@@ -1,8 +1,11 @@
-// metagen save encode IN.json -o FILE --secret S   and   metagen save decode FILE --secret S:
-// a save document as JSON (the record JSON of DataSave, fields in sync order) to a save file and
-// back; decode prints JSON that encode accepts. The cipher keys come from the deployment settings,
+// metagen save encode IN.json -o FILE   and   metagen save decode FILE: a save document as JSON (the
+// record JSON of DataSave, fields in sync order) to a save file and back; decode prints JSON that
+// encode accepts. The save file's password comes from --secret-file (the file's first line), from
+// the SECRET_ENVIRONMENT variable, or from --secret, which shows it in the process list and so is
+// for throw-away passwords only; exactly one of the options, or the variable alone. The cipher keys come from the deployment settings,
 // by default the ones shipped with this source tree (DW_SHIPPED_DEPLOYMENT_FILE, compiled in),
 // or another file (--deployment); --salt-key and --vi-key override either key.
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,16 +15,22 @@
 #include "metagen/meta/json/RecordJson.h"
 #include "metagen/persist/AesKeys.h"
 #include "metagen/persist/Persister.h"
-#include "support/io/FileSystem.h"
+#include "InputLimits.h"
+#include "support/io/InputFile.h"
+#include "support/json/JsonDocument.h"
 #include "support/io/IoErrors.h"
 #include "support/log/PlatformLog.h"
 
 namespace {
 
+constexpr const char* SECRET_ENVIRONMENT = "METAGEN_SAVE_SECRET";
+
 struct SaveOptions {
     std::string input;
     std::string output;
     std::string secret;
+    std::string secretFile;
+    bool secretGiven = false;
     std::string deployment = DW_SHIPPED_DEPLOYMENT_FILE;
     std::string saltKey;
     std::string viKey;
@@ -30,6 +39,23 @@ struct SaveOptions {
 [[noreturn]] void Fail(const std::string& message) {
     std::cerr << message << '\n';
     throw CLI::RuntimeError(1);
+}
+
+// The password from the first source given: --secret-file, --secret, the environment variable.
+std::string Secret(const SaveOptions& options) {
+    if (!options.secretFile.empty()) {
+        try {
+            std::string text = support::ReadInputText(options.secretFile, tools::SECRET_INPUT);
+            text = text.substr(0, text.find('\n'));
+            if (!text.empty() && text.back() == '\r') text.pop_back();
+            return text;
+        } catch (const support::IoError& error) {
+            Fail(error.what());
+        }
+    }
+    if (options.secretGiven) return options.secret;
+    if (const char* secret = std::getenv(SECRET_ENVIRONMENT)) return secret;
+    Fail(std::string("no password: give --secret-file FILE, set ") + SECRET_ENVIRONMENT + ", or give --secret");
 }
 
 metagen::AesKeys Keys(const SaveOptions& options) {
@@ -48,12 +74,15 @@ metagen::AesKeys Keys(const SaveOptions& options) {
 game::DataSave ReadJsonDocument(const std::string& path) {
     try {
         game::DataSave save;
-        metagen::FromJson(metagen::Json::parse(support::FileSystem::ReadAll(path)), save);
+        const std::string text = support::ReadInputText(path, tools::JSON_INPUT);
+        metagen::FromJson(support::ParseJsonDocument<metagen::Json>(text, path), save);
         return save;
     } catch (const support::IoError& error) {
         Fail(std::string("save encode: ") + error.what());
+    } catch (const support::JsonDocumentError& error) {
+        Fail(std::string("save encode: ") + error.what());
     } catch (const std::exception& error) {
-        // Parse errors carry the byte offset, record errors the field and its JSON pointer.
+        // Record errors carry the field and its JSON pointer.
         Fail("save encode: " + path + ": " + error.what());
     }
 }
@@ -62,7 +91,7 @@ void Encode(const SaveOptions& options) {
     const metagen::AesKeys keys = Keys(options);
     const game::DataSave save = ReadJsonDocument(options.input);
     const metagen::PersistError result =
-        metagen::Persister::SaveToFile(save, options.output, options.secret, keys);
+        metagen::Persister::SaveToFile(save, options.output, Secret(options), keys);
     if (!result.IsOk()) Fail(result.ToString());
     std::cout << result << '\n';
 }
@@ -71,13 +100,19 @@ void Decode(const SaveOptions& options) {
     const metagen::AesKeys keys = Keys(options);
     game::DataSave save;
     const metagen::PersistError result =
-        metagen::Persister::LoadFromFile(save, options.input, options.secret, keys);
+        metagen::Persister::LoadFromFile(save, options.input, Secret(options), keys);
     if (!result.IsOk()) Fail(result.ToString());
     std::cout << metagen::ToJson(save).dump(2) << '\n';
 }
 
 void AddKeyOptions(CLI::App& command, SaveOptions& options) {
-    command.add_option("--secret", options.secret, "the save file's password")->required();
+    CLI::Option* secret =
+        command.add_option("--secret", options.secret, "the save file's password (visible to other users)");
+    CLI::Option* secretFile = command.add_option(
+        "--secret-file", options.secretFile,
+        std::string("file whose first line is the password (or set ") + SECRET_ENVIRONMENT + ")");
+    secret->excludes(secretFile);
+    command.parse_complete_callback([secret, &options] { options.secretGiven = secret->count() > 0; });
     command.add_option("--deployment", options.deployment, "deployment settings holding SaltKey and VIKey")
         ->capture_default_str();
     command.add_option("--salt-key", options.saltKey,

@@ -19,10 +19,16 @@ constexpr float BOUNCE = 7.5625f;
 constexpr float ELASTIC_PERIOD = 0.3f;
 constexpr float ELASTIC_IN_OUT_PERIOD = 0.45f;
 
-float Pow2(float x) { return std::exp2(x); }
+float Pow2(float x) {
+    return std::exp2(x);
+}
 
-float Linear(float t) { return t; }
-float LinearD(float) { return 1; }
+float Linear(float t) {
+    return t;
+}
+float LinearD(float) {
+    return 1;
+}
 
 float Spring(float t) {
     return (std::sin(t * PI * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f) + t) * (1 + 1.2f * (1 - t));
@@ -37,25 +43,41 @@ float SpringD(float t) {
     return pD * (2.2f - 1.2f * t) - 1.2f * p;
 }
 
-float InQuad(float t) { return t * t; }
-float InQuadD(float t) { return 2 * t; }
-float OutQuad(float t) { return -t * (t - 2); }
-float OutQuadD(float t) { return 2 - 2 * t; }
+float InQuad(float t) {
+    return t * t;
+}
+float InQuadD(float t) {
+    return 2 * t;
+}
+float OutQuad(float t) {
+    return -t * (t - 2);
+}
+float OutQuadD(float t) {
+    return 2 - 2 * t;
+}
 float InOutQuad(float t) {
     const float u = 2 * t;
     if (u < 1) return 0.5f * u * u;
     const float w = u - 1;
     return -0.5f * (w * (w - 2) - 1);
 }
-float InOutQuadD(float t) { return t < 0.5f ? 4 * t : 4 * (1 - t); }
+float InOutQuadD(float t) {
+    return t < 0.5f ? 4 * t : 4 * (1 - t);
+}
 
-float InCubic(float t) { return t * t * t; }
-float InCubicD(float t) { return 3 * t * t; }
+float InCubic(float t) {
+    return t * t * t;
+}
+float InCubicD(float t) {
+    return 3 * t * t;
+}
 float OutCubic(float t) {
     const float u = t - 1;
     return u * u * u + 1;
 }
-float OutCubicD(float t) { return 3 * (t - 1) * (t - 1); }
+float OutCubicD(float t) {
+    return 3 * (t - 1) * (t - 1);
+}
 float InOutCubic(float t) {
     float u = 2 * t;
     if (u < 1) return 0.5f * u * u * u;
@@ -67,8 +89,12 @@ float InOutCubicD(float t) {
     return 3 * u * u;
 }
 
-float InQuart(float t) { return t * t * t * t; }
-float InQuartD(float t) { return 4 * t * t * t; }
+float InQuart(float t) {
+    return t * t * t * t;
+}
+float InQuartD(float t) {
+    return 4 * t * t * t;
+}
 float OutQuart(float t) {
     const float u = t - 1;
     return 1 - u * u * u * u;
@@ -89,8 +115,12 @@ float InOutQuartD(float t) {
     return -4 * u * u * u;
 }
 
-float InQuint(float t) { return t * t * t * t * t; }
-float InQuintD(float t) { return 5 * t * t * t * t; }
+float InQuint(float t) {
+    return t * t * t * t * t;
+}
+float InQuintD(float t) {
+    return 5 * t * t * t * t;
+}
 float OutQuint(float t) {
     const float u = t - 1;
     return u * u * u * u * u + 1;
@@ -110,18 +140,38 @@ float InOutQuintD(float t) {
     return 5 * u * u * u * u;
 }
 
-float InSine(float t) { return 1 - std::cos(t * HALF_PI); }
-float InSineD(float t) { return HALF_PI * std::sin(t * HALF_PI); }
-float OutSine(float t) { return std::sin(t * HALF_PI); }
-float OutSineD(float t) { return HALF_PI * std::cos(t * HALF_PI); }
-float InOutSine(float t) { return -0.5f * (std::cos(PI * t) - 1); }
-float InOutSineD(float t) { return HALF_PI * std::sin(PI * t); }
+float InSine(float t) {
+    return 1 - std::cos(t * HALF_PI);
+}
+float InSineD(float t) {
+    return HALF_PI * std::sin(t * HALF_PI);
+}
+float OutSine(float t) {
+    return std::sin(t * HALF_PI);
+}
+float OutSineD(float t) {
+    return HALF_PI * std::cos(t * HALF_PI);
+}
+float InOutSine(float t) {
+    return -0.5f * (std::cos(PI * t) - 1);
+}
+float InOutSineD(float t) {
+    return HALF_PI * std::sin(PI * t);
+}
 
 // Exact at both ends, where the plain exponential misses by 2^-10.
-float InExpo(float t) { return t == 0 ? 0 : Pow2(10 * (t - 1)); }
-float InExpoD(float t) { return 10 * LN2 * Pow2(10 * (t - 1)); }
-float OutExpo(float t) { return t == 1 ? 1 : 1 - Pow2(-10 * t); }
-float OutExpoD(float t) { return 10 * LN2 * Pow2(-10 * t); }
+float InExpo(float t) {
+    return t == 0 ? 0 : Pow2(10 * (t - 1));
+}
+float InExpoD(float t) {
+    return 10 * LN2 * Pow2(10 * (t - 1));
+}
+float OutExpo(float t) {
+    return t == 1 ? 1 : 1 - Pow2(-10 * t);
+}
+float OutExpoD(float t) {
+    return 10 * LN2 * Pow2(-10 * t);
+}
 float InOutExpo(float t) {
     if (t == 0) return 0;
     if (t == 1) return 1;
@@ -134,8 +184,12 @@ float InOutExpoD(float t) {
     return u < 1 ? 10 * LN2 * Pow2(10 * (u - 1)) : 10 * LN2 * Pow2(-10 * (u - 1));
 }
 
-float InCirc(float t) { return 1 - std::sqrt(1 - t * t); }
-float InCircD(float t) { return t / std::sqrt(1 - t * t); }
+float InCirc(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+float InCircD(float t) {
+    return t / std::sqrt(1 - t * t);
+}
 float OutCirc(float t) {
     const float u = t - 1;
     return std::sqrt(1 - u * u);
@@ -176,13 +230,25 @@ float OutBounceD(float t) {
     if (t < 2.5f / 2.75f) return 2 * BOUNCE * (t - 2.25f / 2.75f);
     return 2 * BOUNCE * (t - 2.625f / 2.75f);
 }
-float InBounce(float t) { return 1 - OutBounce(1 - t); }
-float InBounceD(float t) { return OutBounceD(1 - t); }
-float InOutBounce(float t) { return t < 0.5f ? 0.5f * InBounce(2 * t) : 0.5f * OutBounce(2 * t - 1) + 0.5f; }
-float InOutBounceD(float t) { return t < 0.5f ? InBounceD(2 * t) : OutBounceD(2 * t - 1); }
+float InBounce(float t) {
+    return 1 - OutBounce(1 - t);
+}
+float InBounceD(float t) {
+    return OutBounceD(1 - t);
+}
+float InOutBounce(float t) {
+    return t < 0.5f ? 0.5f * InBounce(2 * t) : 0.5f * OutBounce(2 * t - 1) + 0.5f;
+}
+float InOutBounceD(float t) {
+    return t < 0.5f ? InBounceD(2 * t) : OutBounceD(2 * t - 1);
+}
 
-float InBack(float t) { return t * t * ((BACK + 1) * t - BACK); }
-float InBackD(float t) { return 3 * (BACK + 1) * t * t - 2 * BACK * t; }
+float InBack(float t) {
+    return t * t * ((BACK + 1) * t - BACK);
+}
+float InBackD(float t) {
+    return 3 * (BACK + 1) * t * t - 2 * BACK * t;
+}
 float OutBack(float t) {
     const float u = t - 1;
     return u * u * ((BACK + 1) * u + BACK) + 1;
@@ -205,7 +271,9 @@ float InOutBackD(float t) {
 }
 
 // A decaying sine of the given period; the quarter-period shift starts it at a crest.
-float ElasticWave(float x, float period) { return std::sin((x - period / 4) * 2 * PI / period); }
+float ElasticWave(float x, float period) {
+    return std::sin((x - period / 4) * 2 * PI / period);
+}
 float ElasticWaveD(float x, float period) {
     return std::cos((x - period / 4) * 2 * PI / period) * 2 * PI / period;
 }
@@ -261,19 +329,24 @@ struct Entry {
     EasingCurve derivative;
 };
 
-#define DW_EASE_ENTRY(F) \
-    Entry { &F, &Scaled<&F>, &ScaledD<&F##D> }
+#define DW_EASE_ENTRY(F)                 \
+    Entry {                              \
+        &F, &Scaled<&F>, &ScaledD<&F##D> \
+    }
 
 // In the order of Ease.
 constexpr std::array<Entry, EASE_COUNT> ENTRIES = {
-    DW_EASE_ENTRY(InQuad),   DW_EASE_ENTRY(OutQuad),   DW_EASE_ENTRY(InOutQuad),   DW_EASE_ENTRY(InCubic),
-    DW_EASE_ENTRY(OutCubic), DW_EASE_ENTRY(InOutCubic), DW_EASE_ENTRY(InQuart),    DW_EASE_ENTRY(OutQuart),
-    DW_EASE_ENTRY(InOutQuart), DW_EASE_ENTRY(InQuint), DW_EASE_ENTRY(OutQuint),   DW_EASE_ENTRY(InOutQuint),
-    DW_EASE_ENTRY(InSine),   DW_EASE_ENTRY(OutSine),   DW_EASE_ENTRY(InOutSine),   DW_EASE_ENTRY(InExpo),
-    DW_EASE_ENTRY(OutExpo),  DW_EASE_ENTRY(InOutExpo), DW_EASE_ENTRY(InCirc),      DW_EASE_ENTRY(OutCirc),
-    DW_EASE_ENTRY(InOutCirc), DW_EASE_ENTRY(Linear),   DW_EASE_ENTRY(Spring),      DW_EASE_ENTRY(InBounce),
-    DW_EASE_ENTRY(OutBounce), DW_EASE_ENTRY(InOutBounce), DW_EASE_ENTRY(InBack),   DW_EASE_ENTRY(OutBack),
-    DW_EASE_ENTRY(InOutBack), DW_EASE_ENTRY(InElastic), DW_EASE_ENTRY(OutElastic), DW_EASE_ENTRY(InOutElastic),
+    DW_EASE_ENTRY(InQuad),     DW_EASE_ENTRY(OutQuad),      DW_EASE_ENTRY(InOutQuad),
+    DW_EASE_ENTRY(InCubic),    DW_EASE_ENTRY(OutCubic),     DW_EASE_ENTRY(InOutCubic),
+    DW_EASE_ENTRY(InQuart),    DW_EASE_ENTRY(OutQuart),     DW_EASE_ENTRY(InOutQuart),
+    DW_EASE_ENTRY(InQuint),    DW_EASE_ENTRY(OutQuint),     DW_EASE_ENTRY(InOutQuint),
+    DW_EASE_ENTRY(InSine),     DW_EASE_ENTRY(OutSine),      DW_EASE_ENTRY(InOutSine),
+    DW_EASE_ENTRY(InExpo),     DW_EASE_ENTRY(OutExpo),      DW_EASE_ENTRY(InOutExpo),
+    DW_EASE_ENTRY(InCirc),     DW_EASE_ENTRY(OutCirc),      DW_EASE_ENTRY(InOutCirc),
+    DW_EASE_ENTRY(Linear),     DW_EASE_ENTRY(Spring),       DW_EASE_ENTRY(InBounce),
+    DW_EASE_ENTRY(OutBounce),  DW_EASE_ENTRY(InOutBounce),  DW_EASE_ENTRY(InBack),
+    DW_EASE_ENTRY(OutBack),    DW_EASE_ENTRY(InOutBack),    DW_EASE_ENTRY(InElastic),
+    DW_EASE_ENTRY(OutElastic), DW_EASE_ENTRY(InOutElastic),
 };
 
 #undef DW_EASE_ENTRY
@@ -287,12 +360,12 @@ const Entry* Find(Ease ease) {
 
 // Straight to the curves, not through the table, so that a test comparing the two sees the table's
 // order.
-#define DW_EASE_MEMBERS(NAME, UNIT)                                  \
-    float Easing::NAME(float start, float end, float value) {        \
-        return Scaled<&::engine::UNIT>(start, end, value);                  \
-    }                                                                \
-    float Easing::NAME##D(float start, float end, float value) {     \
-        return ScaledD<&::engine::UNIT##D>(start, end, value);              \
+#define DW_EASE_MEMBERS(NAME, UNIT)                              \
+    float Easing::NAME(float start, float end, float value) {    \
+        return Scaled<&::engine::UNIT>(start, end, value);       \
+    }                                                            \
+    float Easing::NAME##D(float start, float end, float value) { \
+        return ScaledD<&::engine::UNIT##D>(start, end, value);   \
     }
 
 DW_EASE_MEMBERS(Linear, Linear)

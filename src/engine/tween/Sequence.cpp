@@ -19,8 +19,8 @@ SequenceNode* Sequence::Building(const char* operation) const {
     TweenNode* node = Live();
     if (!node) return nullptr;
     if (node->started) {
-        support::PlatformLog::Error(
-            fmt::format("Sequence.{} refused: the sequence has already run; build it before it starts", operation));
+        support::PlatformLog::Error(fmt::format(
+            "Sequence.{} refused: the sequence has already run; build it before it starts", operation));
         return nullptr;
     }
     return static_cast<SequenceNode*>(node);
@@ -73,8 +73,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
     SequenceNode* sequence = Building("AppendInterval");
     if (!sequence) return *this;
     if (!std::isfinite(seconds) || seconds < 0) {
-        support::PlatformLog::Error(
-            fmt::format("Sequence.AppendInterval({}) refused: give a finite number of seconds >= 0", seconds));
+        support::PlatformLog::Error(fmt::format(
+            "Sequence.AppendInterval({}) refused: give a finite number of seconds >= 0", seconds));
         return *this;
     }
     sequence->AppendInterval(seconds);

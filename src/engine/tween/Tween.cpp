@@ -15,8 +15,8 @@ TweenNode* Tween::Live() const {
 TweenNode* Tween::TopLevel(const char* operation) const {
     TweenNode* node = Live();
     if (node && node->parent) {
-        support::PlatformLog::Error(
-            fmt::format("Tween.{} refused: the tween is inside a sequence; call it on the sequence", operation));
+        support::PlatformLog::Error(fmt::format(
+            "Tween.{} refused: the tween is inside a sequence; call it on the sequence", operation));
         return nullptr;
     }
     return node;

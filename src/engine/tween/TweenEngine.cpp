@@ -32,9 +32,8 @@ void TweenEngine::UpdateOf(World& world) {
 }
 
 std::size_t TweenEngine::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(_nodes.begin(), _nodes.end(), [](const auto& node) {
-        return !node->ended && !node->parent;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        _nodes.begin(), _nodes.end(), [](const auto& node) { return !node->ended && !node->parent; }));
 }
 
 void TweenEngine::KillAll() {

@@ -25,23 +25,23 @@ public:
     virtual ~TweenNode();
 
     // Settings.
-    float duration = 0;  // one loop, seconds; 0 for an instant tween
+    float duration = 0;      // one loop, seconds; 0 for an instant tween
     std::int32_t loops = 1;  // ENDLESS or 1 and more
     Ease ease = Ease::EaseOutQuad;
     TweenLink target;  // what it animates
-    TweenLink link;  // what else it lives by
+    TweenLink link;    // what else it lives by
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
 
     // State.
     TweenNode* parent = nullptr;  // the sequence it is in
     bool playing = true;
-    bool ended = false;  // completed or killed: inert, freed at the engine's next sweep
-    bool started = false;  // start values taken
-    bool finished = false;  // its last loop ended (for a nested node: in its parent's current loop)
-    bool dead = false;  // its target was freed
-    bool completing = false;  // Complete was asked: the current loop is the last, run to its end
-    bool updating = false;  // inside Advance or Complete
+    bool ended = false;              // completed or killed: inert, freed at the engine's next sweep
+    bool started = false;            // start values taken
+    bool finished = false;           // its last loop ended (for a nested node: in its parent's current loop)
+    bool dead = false;               // its target was freed
+    bool completing = false;         // Complete was asked: the current loop is the last, run to its end
+    bool updating = false;           // inside Advance or Complete
     std::uint64_t playableFrom = 0;  // the first engine update that may advance it
     std::int64_t loop = 0;
     float position = 0;

@@ -34,14 +34,15 @@ Tween AdoptTween(std::unique_ptr<TweenNode> node, TweenLink link, float duration
 Tween TweenMove(Transform& transform, const glm::vec3& to, float duration) {
     Transform* const t = &transform;
     return TweenValue<glm::vec3>(
-        transform, [t] { return t->Position(); }, [t](const glm::vec3& v) { t->SetPosition(v); }, to, duration);
+        transform, [t] { return t->Position(); }, [t](const glm::vec3& v) { t->SetPosition(v); }, to,
+        duration);
 }
 
 Tween TweenLocalMove(Transform& transform, const glm::vec3& to, float duration) {
     Transform* const t = &transform;
     return TweenValue<glm::vec3>(
-        transform, [t] { return t->LocalPosition(); }, [t](const glm::vec3& v) { t->SetLocalPosition(v); }, to,
-        duration);
+        transform, [t] { return t->LocalPosition(); }, [t](const glm::vec3& v) { t->SetLocalPosition(v); },
+        to, duration);
 }
 
 Tween TweenLocalRotate(Transform& transform, const glm::vec3& toDegrees, float duration, RotateMode mode) {
@@ -55,12 +56,12 @@ Tween TweenLocalRotate(Transform& transform, const glm::vec3& toDegrees, float d
         EulerToRotation(toDegrees), duration);
 }
 
-Tween TweenPunchLocalPosition(Transform& transform, const glm::vec3& punch, float duration, std::int32_t vibrato,
-                              float elasticity, bool snapping) {
+Tween TweenPunchLocalPosition(Transform& transform, const glm::vec3& punch, float duration,
+                              std::int32_t vibrato, float elasticity, bool snapping) {
     Transform* const t = &transform;
     return TweenPunch<glm::vec3>(
-        transform, [t] { return t->LocalPosition(); }, [t](const glm::vec3& v) { t->SetLocalPosition(v); }, punch,
-        duration, vibrato, elasticity, snapping);
+        transform, [t] { return t->LocalPosition(); }, [t](const glm::vec3& v) { t->SetLocalPosition(v); },
+        punch, duration, vibrato, elasticity, snapping);
 }
 
 }  // namespace engine

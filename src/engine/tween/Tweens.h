@@ -71,15 +71,16 @@ Tween AdoptTween(std::unique_ptr<TweenNode> node, TweenLink link, float duration
 template <class T>
 Tween TweenValue(TweenLink link, std::function<T()> get, std::function<void(const T&)> set, const T& to,
                  float duration) {
-    return detail::AdoptTween(std::make_unique<ValueNode<T>>(std::move(get), std::move(set), to), link, duration);
+    return detail::AdoptTween(std::make_unique<ValueNode<T>>(std::move(get), std::move(set), to), link,
+                              duration);
 }
 
 template <class T>
 Tween TweenPunch(TweenLink link, std::function<T()> get, std::function<void(const T&)> set, const T& punch,
                  float duration, std::int32_t vibrato, float elasticity, bool snapping) {
     return detail::AdoptTween(
-        std::make_unique<PunchNode<T>>(std::move(get), std::move(set), punch, vibrato, elasticity, snapping), link,
-        duration);
+        std::make_unique<PunchNode<T>>(std::move(get), std::move(set), punch, vibrato, elasticity, snapping),
+        link, duration);
 }
 
 }  // namespace engine

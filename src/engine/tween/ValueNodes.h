@@ -65,7 +65,8 @@ protected:
             _set(_from);
             return;
         }
-        const T value = _from + _punch * PunchWave(Easing::Evaluate(ease, time / duration), _vibrato, _elasticity);
+        const T value =
+            _from + _punch * PunchWave(Easing::Evaluate(ease, time / duration), _vibrato, _elasticity);
         _set(_snapping ? TweenRound(value) : value);
     }
     void RewindLoop() override {

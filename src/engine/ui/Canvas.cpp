@@ -20,9 +20,15 @@ std::vector<Canvas*>& EnabledCanvases() {
     return canvases;
 }
 
+// The world whose end of frame lays the canvases out.
+World* layoutWorld = nullptr;
+
 // Canvases leave the list when disabled, which every world's end does; this only guards against a
 // world that ended without running its exit hooks.
-const std::uint64_t RESET_TOKEN = StaticState::Register([] { EnabledCanvases().clear(); });
+const std::uint64_t RESET_TOKEN = StaticState::Register([] {
+    EnabledCanvases().clear();
+    layoutWorld = nullptr;
+});
 
 const std::vector<Graphic*> NO_GRAPHICS;
 
@@ -32,20 +38,33 @@ void Canvas::OnCreate() {
     if (!GetRect()) GetSceneObject().AddComponent<UiRect>();
 }
 
-void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
+void Canvas::OnEnable() {
+    EnabledCanvases().push_back(this);
+    World& world = GetWorld();
+    if (layoutWorld != &world) {
+        layoutWorld = &world;
+        world.AddStageCallback(FrameStage::EndOfFrame, [](World& stepping) {
+            if (layoutWorld == &stepping) LayoutAll();
+        });
+    }
+}
 
 void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
-std::vector<Canvas*> Canvas::All() {
+const std::vector<Canvas*>& Canvas::All() {
     (void)RESET_TOKEN;
-    std::vector<Canvas*> canvases = EnabledCanvases();
+    // Sorting the list itself keeps the enable order among equal sort orders: a stable sort keeps it
+    // and a newly enabled canvas joins at the end.
+    std::vector<Canvas*>& canvases = EnabledCanvases();
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     return canvases;
 }
 
 void Canvas::LayoutAll() {
-    for (Canvas* canvas : All()) canvas->Layout();
+    // By index: a layout enables or disables no canvas, but nothing here relies on that.
+    const std::vector<Canvas*>& canvases = All();
+    for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Layout();
 }
 
 glm::vec2 Canvas::Size() const { return _screenSize / _scaleFactor; }

@@ -20,7 +20,9 @@ class UiRect;
 // matchWidthOrHeight (0: match the width, 1: the height). A canvas object without a UiRect gets one
 // when the canvas is created. Canvases draw in sortOrder (higher above, then in the order they were
 // enabled) and the pointer hits the topmost first. A canvas below another canvas's object lays out
-// its own subtree; the outer one stops there.
+// its own subtree; the outer one stops there. Every enabled canvas is laid out at the end of every
+// frame (FrameStage::EndOfFrame, headless too), so the next frame's code reads rectangles placed
+// after this frame's changes; the pointer dispatch and the renderer lay out again before they read.
 class Canvas final : public UiComponent {
 public:
     static constexpr float REFERENCE_WIDTH = 1080;
@@ -47,8 +49,9 @@ public:
     // Lays out every enabled canvas.
     static void LayoutAll();
 
-    // Enabled canvases, in draw order: sortOrder ascending, then enable order.
-    static std::vector<Canvas*> All();
+    // Enabled canvases, in draw order: sortOrder ascending, then enable order. The list is valid until
+    // a canvas is enabled or disabled.
+    static const std::vector<Canvas*>& All();
 
     // Results of the latest layout: pixels per canvas unit, the canvas size in canvas units, and the
     // screen's safe area (pixels, top-left origin).

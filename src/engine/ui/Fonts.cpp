@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "support/io/FileSystem.h"
+#include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 #include "support/log/PlatformLog.h"
 
@@ -16,6 +16,8 @@ namespace {
 // Metrics are read at this pixel size and divided by it.
 constexpr int MEASURE_SIZE = 256;
 constexpr float FALLBACK_ADVANCE = 0.5f;
+// The shipped faces are under 1 MB; CJK faces run to some tens.
+constexpr support::InputKind FONT_FILE{"font file", 64u << 20};
 
 std::string& Directory() {
     static std::string directory = Fonts::DEFAULT_DIRECTORY;
@@ -53,7 +55,7 @@ public:
 private:
     void Open(const std::string& path) {
         try {
-            _bytes = support::FileSystem::ReadAll(path);
+            _bytes = support::ReadInputText(path, FONT_FILE);
         } catch (const support::IoError& error) {
             support::PlatformLog::Error("UI font cannot be read: " + std::string(error.what()));
             return;

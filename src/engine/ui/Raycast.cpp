@@ -7,7 +7,7 @@
 namespace engine {
 
 Graphic* RaycastUi(glm::vec2 screenPoint) {
-    const std::vector<Canvas*> canvases = Canvas::All();
+    const std::vector<Canvas*>& canvases = Canvas::All();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         const std::vector<Graphic*>& graphics = (*canvas)->DrawList();
         for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {

@@ -4,12 +4,14 @@
 
 namespace engine {
 
-bool Text::LayoutKey::operator==(const LayoutKey& other) const {
-    return text == other.text && style.fontSize == other.style.fontSize &&
-           style.alignment == other.style.alignment && style.wrap == other.style.wrap &&
-           style.bestFit == other.style.bestFit && style.minSize == other.style.minSize &&
-           style.lineSpacing == other.style.lineSpacing && face == other.face && box == other.box;
+namespace {
+
+bool SameStyle(const TextStyle& a, const TextStyle& b) {
+    return a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap && a.bestFit == b.bestFit &&
+           a.minSize == b.minSize && a.lineSpacing == b.lineSpacing;
 }
+
+}  // namespace
 
 TextStyle Text::Style() const {
     return {fontSize, alignment, wrap, bestFit, minSize, lineSpacing};
@@ -17,10 +19,14 @@ TextStyle Text::Style() const {
 
 const TextLayout& Text::GetLayout() const {
     const UiRect* rect = GetRect();
-    LayoutKey key{_text, Style(), face, rect ? rect->Size() : glm::vec2(0, 0)};
-    if (!_hasLayout || !(key == _laidOutFor)) {
-        _layout = LayOutText(key.text, key.style, key.box, Fonts::Metrics(face));
-        _laidOutFor = std::move(key);
+    const glm::vec2 box = rect ? rect->Size() : glm::vec2(0, 0);
+    const TextStyle style = Style();
+    // Compared in place, so that an unchanged text costs no copy.
+    const bool same = _hasLayout && _laidOutFor.text == _text && _laidOutFor.face == face && _laidOutFor.box == box &&
+                      SameStyle(_laidOutFor.style, style);
+    if (!same) {
+        _layout = LayOutText(_text, style, box, Fonts::Metrics(face));
+        _laidOutFor = {_text, style, face, box};
         _hasLayout = true;
     }
     return _layout;
@@ -36,6 +42,8 @@ TextDraw Text::GetDraw() const {
     if (!rect) return draw;
     draw.depth = rect->Depth();
     draw.pixelSize = layout.fontSize * std::abs(rect->ScreenScale().y);
+    draw.shadowColor = {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * GroupAlpha()};
+    draw.shadowOffset = rect->LocalToScreen(shadowOffset) - rect->LocalToScreen({0, 0});
     const glm::vec2 topLeft{-rect->Size().x * rect->pivot.x, rect->Size().y * (1 - rect->pivot.y)};
     draw.glyphs.reserve(layout.glyphs.size());
     for (const PlacedGlyph& glyph : layout.glyphs)

@@ -23,6 +23,10 @@ struct TextDraw {
     // The font size in pixels (the laid-out size times the rectangle's screen scale).
     float pixelSize = 0;
     Color color;
+    // A copy of the glyphs drawn first, under them, moved by shadowOffset (pixels, y down), in
+    // shadowColor (with the groups' alpha); none when its alpha is 0.
+    Color shadowColor{0, 0, 0, 0};
+    glm::vec2 shadowOffset{0, 0};
     std::vector<GlyphDraw> glyphs;
     std::int32_t drawOrder = -1;
     float depth = 0;
@@ -40,6 +44,10 @@ public:
     bool bestFit = false;
     float minSize = 10;
     float lineSpacing = 1;
+    // A drop shadow that keeps light text readable on any background: alpha 0 for none; the offset
+    // in canvas units, y up.
+    Color shadowColor{0, 0, 0, 0};
+    glm::vec2 shadowOffset{4, -4};
 
     template <class V>
     static void Fields(V& v) {
@@ -52,6 +60,8 @@ public:
         v("bestFit", &Text::bestFit);
         v("minSize", &Text::minSize);
         v("lineSpacing", &Text::lineSpacing);
+        v("shadowColor", &Text::shadowColor);
+        v("shadowOffset", &Text::shadowOffset);
     }
 
     const std::string& GetText() const { return _text; }
@@ -71,7 +81,6 @@ private:
         TextStyle style;
         FontFace face;
         glm::vec2 box;
-        bool operator==(const LayoutKey& other) const;
     };
     TextStyle Style() const;
 

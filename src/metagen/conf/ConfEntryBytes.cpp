@@ -80,20 +80,27 @@ std::span<const std::uint8_t> ConfEntryBytes::Decompress(const ConfEntry& entry,
                            "LZ4 entry declares " + std::to_string(declared) + " decoded bytes, more than the " +
                                std::to_string(MAX_RECORD_SIZE) + " a record may have");
 
-    const std::span<std::uint8_t> decoded = support::TempBuffer::Get(declared).first(declared);
     _compressed.Attach(compressed);
     _decoder.Reset(_compressed);
     std::size_t produced = 0;
-    while (produced < decoded.size()) {
-        const std::size_t piece = std::min(DECODE_CHUNK, decoded.size() - produced);
-        const std::size_t got = _decoder.Read(decoded.subspan(produced, piece));
+    while (produced < declared) {
+        // Room grows with what really comes out, so a declared count that lies costs nothing.
+        if (produced == _decoded.size())
+            _decoded.resize(std::min<std::size_t>(declared, std::max(DECODE_CHUNK, 2 * _decoded.size())));
+        const std::size_t piece = std::min(DECODE_CHUNK, _decoded.size() - produced);
+        const std::size_t got = _decoder.Read(std::span(_decoded).subspan(produced, piece));
         if (got == 0) break;
         produced += got;
     }
-    if (produced == decoded.size() && _decoder.ReadByte() != -1)
+    if (produced == declared && _decoder.ReadByte() != -1)
         throw ConfigsError(entry.id, entry.stream_pos,
                            "LZ4 entry decodes to more than the " + std::to_string(declared) + " bytes it declares");
-    return decoded.first(produced);
+    return std::span<const std::uint8_t>(_decoded).first(produced);
+}
+
+void ConfEntryBytes::ReleaseScratch() {
+    if (_decoded.capacity() > KEEP_SCRATCH_BYTES) std::vector<std::uint8_t>().swap(_decoded);
+    support::TempBuffer::ReleaseLarge(KEEP_SCRATCH_BYTES);
 }
 
 std::span<const std::uint8_t> ConfEntryBytes::ReadReferencedFile(const ConfEntry& entry,

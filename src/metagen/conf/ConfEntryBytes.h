@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "metagen/conf/ConfEntry.h"
 #include "metagen/lz4/Lz4DecoderStream.h"
@@ -13,11 +14,13 @@ namespace metagen {
 
 // Turns a bundle entry into a MessagePack reader over its record's bytes. The LZ4 decoder, the
 // stream of compressed bytes, the stream of record bytes and its reader are made once and reused
-// for every entry; the bytes themselves live in TempBuffer's ring, so in steady state nothing is
-// allocated.
+// for every entry; stored bytes live in TempBuffer's ring and decoded ones in a buffer of this
+// object, so in steady state nothing is allocated.
 //
-// Nothing is read outside the bundle or the buffers, and nothing larger than MAX_RECORD_SIZE, or
-// than the bundle's own bytes can give, is set aside, whatever the table says.
+// Nothing is read outside the bundle or the buffers. Memory follows what the input really holds,
+// not what its table or LZ4 size fields claim: stored bytes are bounded by the bundle's own size,
+// and decoded bytes are set aside as they come, up to the declared count (itself at most
+// MAX_RECORD_SIZE and what the compressed bytes can give). ReleaseScratch gives large buffers back.
 class ConfEntryBytes {
 public:
     // The most decoded bytes an entry may declare, and the largest file an FMT_FILE_REF entry may name.
@@ -41,12 +44,22 @@ public:
     // name a readable regular file of at most MAX_RECORD_SIZE bytes. Errors of the source propagate.
     MsgPackDataReader& Open(const ConfEntry& entry, support::Stream& source);
 
+    // Gives back scratch buffers (this object's and TempBuffer's) above KEEP_SCRATCH_BYTES, so that
+    // one large record does not pin its size for the store's life. The reader Open answered is
+    // invalid afterwards.
+    void ReleaseScratch();
+    // Bytes held now by this object's decoding buffer.
+    std::size_t ScratchBytes() const { return _decoded.capacity(); }
+
+    static constexpr std::size_t KEEP_SCRATCH_BYTES = 1u << 20;
+
 private:
     std::span<const std::uint8_t> ReadStored(const ConfEntry& entry, support::Stream& source);
     std::span<const std::uint8_t> Decompress(const ConfEntry& entry, std::span<const std::uint8_t> stored);
     std::span<const std::uint8_t> ReadReferencedFile(const ConfEntry& entry, std::span<const std::uint8_t> stored);
 
     Lz4DecoderStream _decoder;
+    std::vector<std::uint8_t> _decoded;
     support::MemoryStream _compressed;
     support::MemoryStream _record;
     MsgPackDataReader _reader;

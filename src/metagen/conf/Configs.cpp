@@ -199,6 +199,11 @@ std::shared_ptr<game::ConfBase> Configs::Resolve(std::int64_t index) {
     ConfEntry& entry = _data[static_cast<std::size_t>(index)];
     if (entry._conf) return entry._conf;
 
+    // However the resolution ends, a large record's scratch memory is not kept for the store's life.
+    struct ScratchRelease {
+        ConfEntryBytes& bytes;
+        ~ScratchRelease() { bytes.ReleaseScratch(); }
+    } const release{_bytes};
     MsgPackDataReader& reader = _bytes.Open(entry, *_source);
     const std::shared_ptr<IMetaStruct> made = game::AutogenBundle::createById(entry.class_id);
     support::Error::Verify(made != nullptr, "Unknown class id " + std::to_string(entry.class_id) + " of config " +

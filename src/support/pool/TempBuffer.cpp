@@ -14,7 +14,7 @@ struct Ring {
     Ring() { Reset(); }
 
     void Reset() {
-        for (auto& buffer : buffers) buffer.assign(TempBuffer::INITIAL_SIZE, 0);
+        for (auto& buffer : buffers) std::vector<std::uint8_t>(TempBuffer::INITIAL_SIZE, 0).swap(buffer);
         next = 0;
     }
 
@@ -44,6 +44,20 @@ std::span<std::uint8_t> TempBuffer::Get() {
 
 void TempBuffer::Cleanup() {
     for (auto& buffer : TheRing().buffers) std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+}
+
+void TempBuffer::ReleaseLarge(std::size_t keepAtMost) {
+    for (auto& buffer : TheRing().buffers) {
+        if (buffer.size() <= keepAtMost) continue;
+        // A fresh vector: assign or resize would keep the large allocation.
+        std::vector<std::uint8_t>(INITIAL_SIZE, 0).swap(buffer);
+    }
+}
+
+std::size_t TempBuffer::HeldBytes() {
+    std::size_t held = 0;
+    for (const auto& buffer : TheRing().buffers) held += buffer.capacity();
+    return held;
 }
 
 void TempBuffer::Reset() {

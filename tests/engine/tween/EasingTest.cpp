@@ -97,7 +97,8 @@ TEST(Easing, DerivativesMatchTheCurvesSlopes) {
         SCOPED_TRACE(NameOf(named.ease));
         for (const float v : {0.13f, 0.3f, 0.61f, 0.85f, 0.95f}) {
             const float slope = (named.curve(-2, 3, v + H) - named.curve(-2, 3, v - H)) / (2 * H);
-            EXPECT_NEAR(named.derivative(-2, 3, v), slope, 0.02f * std::max(1.0f, std::abs(slope))) << "at " << v;
+            EXPECT_NEAR(named.derivative(-2, 3, v), slope, 0.02f * std::max(1.0f, std::abs(slope)))
+                << "at " << v;
         }
     }
 }

@@ -30,8 +30,8 @@ TEST_F(SequenceTest, CallbacksRunInTimelineOrder) {
         .AppendCallback(NoteFrame("end"))
         .OnComplete(NoteFrame("complete"));
     Frames(7);
-    EXPECT_THAT(journal, ElementsAre("start@1", "move@1", "move@2", "move@3", "move@4", "moved@4", "after-1@4",
-                                     "after-2@4", "end@6", "complete@6"));
+    EXPECT_THAT(journal, ElementsAre("start@1", "move@1", "move@2", "move@3", "move@4", "moved@4",
+                                     "after-1@4", "after-2@4", "end@6", "complete@6"));
 }
 
 TEST_F(SequenceTest, FrameLongerThanTheWholeSequenceRunsEveryStepToItsEnd) {
@@ -72,7 +72,9 @@ TEST_F(SequenceTest, TweenUpdateThatKillsItsSequenceAndStartsAnother) {
     // The hook's throw: an outbound flight that a hit cuts short, then the paused return flight.
     Transform& hook = Make("hook");
     Sequence back = Sequence::Create();
-    back.Append(TweenMove(hook, {0, 0, 0}, 0.5f).SetEase(Ease::Linear)).AppendCallback(NoteFrame("home")).Pause();
+    back.Append(TweenMove(hook, {0, 0, 0}, 0.5f).SetEase(Ease::Linear))
+        .AppendCallback(NoteFrame("home"))
+        .Pause();
     Sequence out = Sequence::Create();
     out.Append(TweenMove(hook, {0, 0, 10}, 2).SetEase(Ease::Linear).OnUpdate([&] {
            if (hook.Position().z >= 2.5f) {
@@ -115,11 +117,12 @@ TEST_F(SequenceTest, KillDropsWhatRemainsCompleteRunsIt) {
 TEST_F(SequenceTest, CompleteFromItsOwnCallbackRunsTheRestAfterIt) {
     Transform& box = Make("box");
     Sequence sequence = Sequence::Create();
-    sequence.AppendCallback([&] {
-                journal.push_back("complete-asked");
-                sequence.Complete();
-                journal.push_back("callback-returns");
-            })
+    sequence
+        .AppendCallback([&] {
+            journal.push_back("complete-asked");
+            sequence.Complete();
+            journal.push_back("callback-returns");
+        })
         .Append(TweenMove(box, {1, 0, 0}, 3))
         .AppendCallback(Note("end"))
         .OnComplete(Note("complete"));

@@ -163,7 +163,8 @@ TEST_F(TweenTest, ColourTweenBlendsEveryChannel) {
 TEST_F(TweenTest, KillStopsWhereItIsCompleteJumpsToTheEnd) {
     Transform& killed = Make("killed");
     Transform& completed = Make("completed");
-    const Tween kill = TweenMove(killed, {1, 0, 0}, 1).SetEase(Ease::Linear).OnComplete(Note("kill:complete"));
+    const Tween kill =
+        TweenMove(killed, {1, 0, 0}, 1).SetEase(Ease::Linear).OnComplete(Note("kill:complete"));
     const Tween complete =
         TweenMove(completed, {1, 0, 0}, 1).SetEase(Ease::Linear).OnComplete(Note("complete:complete"));
     Frames(1);

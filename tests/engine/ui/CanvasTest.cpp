@@ -110,6 +110,15 @@ TEST_F(CanvasTest, ADisabledGraphicEmptiesTheDrawListUntilTheNextLayout) {
     EXPECT_EQ(canvas->DrawList(), (std::vector<Graphic*>{&second}));
 }
 
+TEST_F(CanvasTest, EachFrameEndsWithALayout) {
+    UiRect& rect = Rect("Rect", Root(), {100, 100});
+    world.Step(1.0f / 60);
+    EXPECT_TRUE(rect.IsLaidOut());
+    rect.SetAnchoredPosition(glm::vec2(100, 0));
+    world.Step(1.0f / 60);
+    EXPECT_EQ(rect.GetScreenRect(), (ScreenRect{590, 910, 100, 100}));
+}
+
 TEST_F(CanvasTest, CanvasesDrawBySortOrder) {
     SceneObject& overlayObject = world.CreateObject("Overlay");
     auto& overlay = overlayObject.AddComponent<Canvas>();

@@ -92,6 +92,13 @@ TEST_F(TextTest, DrawValuesPlaceEachGlyphOnTheScreen) {
     EXPECT_NEAR(draw.glyphs[1].pen.x - draw.glyphs[0].pen.x,
                 (metrics.Advance(U'H') + metrics.Kerning(U'H', U'i')) * 60 * 0.5f, 1e-3);
     EXPECT_EQ(draw.drawOrder, 0);
+    EXPECT_FLOAT_EQ(draw.shadowColor.a, 0);
+
+    // A shadow 4 units right and 4 down lands 2 pixels right and 2 down on this screen.
+    label.shadowColor = {0, 0, 0, 0.4f};
+    const TextDraw shadowed = label.GetDraw();
+    EXPECT_FLOAT_EQ(shadowed.shadowColor.a, 0.4f);
+    EXPECT_EQ(shadowed.shadowOffset, glm::vec2(2, 2));
 }
 
 TEST(Fonts, AFontFileThatCannotBeReadIsLoggedAndLayoutGoesOn) {

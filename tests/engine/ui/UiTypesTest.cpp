@@ -10,6 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGroup.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "support/log/PlatformLog.h"
 
@@ -28,7 +31,14 @@ const char* const WINDOW = R"({
       { "type": "Button", "interactable": false, "targetGraphic": { "ref": "Play" },
         "pressedColor": [0.9, 0.9, 0.9, 1] },
       { "type": "InputGroup", "alpha": 0.5, "blocksPointerInput": false }
-    ] } ]
+    ] },
+    { "name": "Title", "components": [ { "type": "UiRect" },
+      { "type": "Text", "text": "Level 7", "fontSize": 96, "face": "Bold", "alignment": "Top", "bestFit": true,
+        "minSize": 40, "wrap": false } ] },
+    { "name": "Volume", "components": [ { "type": "UiRect" }, { "type": "HorizontalLayout", "spacing": 12 },
+      { "type": "Slider", "maxValue": 3, "wholeNumbers": true, "value": 2, "handleRect": { "ref": "Volume/Handle" } } ],
+      "children": [ { "name": "Handle", "components": [ { "type": "UiRect" } ] } ] }
+  ]
 })";
 
 class UiTypesTest : public testing::Test {
@@ -76,6 +86,21 @@ TEST_F(UiTypesTest, EveryFieldReadsFromATemplate) {
     const auto& group = *play.GetComponent<InputGroup>();
     EXPECT_FLOAT_EQ(group.alpha, 0.5f);
     EXPECT_FALSE(group.blocksPointerInput);
+
+    const auto& title = *root.GetTransform().Find("Title")->GetSceneObject().GetComponent<Text>();
+    EXPECT_EQ(title.GetText(), "Level 7");
+    EXPECT_EQ(title.face, FontFace::Bold);
+    EXPECT_EQ(title.alignment, Alignment::Top);
+    EXPECT_TRUE(title.bestFit);
+    EXPECT_FALSE(title.wrap);
+    EXPECT_FLOAT_EQ(title.minSize, 40);
+    SceneObject& volume = root.GetTransform().Find("Volume")->GetSceneObject();
+    EXPECT_FLOAT_EQ(volume.GetComponent<HorizontalLayout>()->spacing, 12);
+    const auto& slider = *volume.GetComponent<Slider>();
+    EXPECT_FLOAT_EQ(slider.MaxValue(), 3);
+    EXPECT_TRUE(slider.WholeNumbers());
+    EXPECT_FLOAT_EQ(slider.Value(), 2);
+    EXPECT_EQ(slider.handleRect.Get(), volume.GetTransform().Find("Handle")->GetSceneObject().GetComponent<UiRect>());
 }
 
 TEST_F(UiTypesTest, ABadValueNamesTheFileAndTheField) {

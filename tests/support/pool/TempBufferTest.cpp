@@ -67,6 +67,18 @@ TEST_F(TempBufferTest, CleanupZeroesAllThreeAndKeepsTheRingsPlace) {
     }
 }
 
+TEST_F(TempBufferTest, ReleaseLargeGivesBackOnlyBuffersAboveTheSizeAndKeepsTheRingsPlace) {
+    const auto large = TempBuffer::Get(1 << 20);
+    const auto middle = TempBuffer::Get(4096);
+    TempBuffer::Get(1);
+    const std::size_t before = TempBuffer::HeldBytes();
+    TempBuffer::ReleaseLarge(4096);
+    EXPECT_EQ(TempBuffer::HeldBytes(), before - (1 << 20) + TempBuffer::INITIAL_SIZE);
+    EXPECT_EQ(TempBuffer::Get().size(), TempBuffer::INITIAL_SIZE) << "the ring went on at its first buffer";
+    EXPECT_EQ(TempBuffer::Get().data(), middle.data());
+    static_cast<void>(large);
+}
+
 TEST_F(TempBufferTest, ResetStartsOver) {
     const auto buffer = TempBuffer::Get(2048);
     std::fill(buffer.begin(), buffer.end(), std::uint8_t{3});

@@ -126,8 +126,15 @@ TEST_F(BundlePack, NamesTheFileRecordAndPointerOfEveryFault) {
         {R"([{"class": "ConfBase", "id": 5, "feilds": {}}])",
          ": record 0 at /0/feilds: unknown key \"feilds\" (class, id, format, path, fields)\n"},
         {R"({"class": "ConfBase"})", ": expected an array of records, got object\n"},
-        {"[{", ": not JSON: [json.exception.parse_error.101] parse error at line 1, column 3: syntax error while "
-               "parsing object key - unexpected end of input; expected string literal\n"},
+        {"[{", ": parse error at line 1, column 3: syntax error while parsing object key - unexpected end of "
+               "input; expected string literal\n"},
+        {"[{\"class\": \"ConfBase\", \"id\": 5, \"fields\": {\"strid\": " + std::string(300, '[') + "}}]",
+         [] {
+             // The root array, its record and "fields" take three levels; the 254th "[" passes 256.
+             std::string pointer = ": /0/fields/strid";
+             for (int level = 0; level < 253; ++level) pointer += "/0";
+             return pointer + ": nested deeper than 256 levels\n";
+         }()},
     };
     for (const Case& c : cases) EXPECT_EQ(PackFailure(c.text), input + c.message) << c.text;
 }

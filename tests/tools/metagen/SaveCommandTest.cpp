@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](const TemporaryDirectory& t) {
                 return RunMetagen({"save", "encode", t / "broken.json", "-o", t / "out", "--secret", "s3"});
             },
-            "broken.json: [json.exception.parse_error"},
+            "broken.json: parse error at line 1, column 11"},
         Failure{"ShortSaltKey",
                 [](const TemporaryDirectory& t) {
                     return RunMetagen({"save", "decode", t / "kek", "--secret", "s3", "--salt-key", "short"});

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// A Mesh uploaded to GL once: vertex array, vertex and index buffers. Needs a current context.
+class GlMesh {
+public:
+    explicit GlMesh(const Mesh& mesh);
+    ~GlMesh();
+    GlMesh(const GlMesh&) = delete;
+    GlMesh& operator=(const GlMesh&) = delete;
+
+    // Draws every triangle with the program in use.
+    void Draw() const;
+
+private:
+    GLuint _vertexArray = 0, _vertices = 0, _indices = 0;
+    GLsizei _indexCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/ShaderSource.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Driftwood";
+    // Size in screen points (the drawable may hold more pixels on a high-DPI display).
+    std::int32_t width = 540, height = 960;
+    bool resizable = true;
+    // Multisampling samples asked for; the window falls back to none where the driver offers none.
+    std::int32_t samples = 4;
+    // Vsync is asked for; whether it holds shows in VsyncOn (the frame loop caps its rate anyway).
+    bool vsync = true;
+};
+
+// An SDL window with an OpenGL 3.3 core context, current on the main thread for the window's life.
+// Under SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen) the same code gets an EGL context on
+// Mesa's software renderer with no display at all. Only one window exists at a time.
+class RenderWindow {
+public:
+    // Opens the window and its context. Answers null when either cannot be made, with `error` set to
+    // one line naming what is missing (the video driver, the window, a GL 3.3 core context).
+    static std::unique_ptr<RenderWindow> Open(const WindowOptions& options, std::string& error);
+    ~RenderWindow();
+    RenderWindow(const RenderWindow&) = delete;
+    RenderWindow& operator=(const RenderWindow&) = delete;
+
+    SDL_Window* Handle() const { return _window; }
+    // Size of the drawable in pixels, which high-DPI displays make larger than the window's size.
+    glm::ivec2 DrawableSize() const;
+    glm::ivec2 WindowSize() const;
+    // Samples per pixel of the default framebuffer (0 without multisampling).
+    std::int32_t Samples() const { return _samples; }
+    bool VsyncOn() const { return _vsync; }
+    GlslDialect Dialect() const { return GlslDialect::Gl330Core; }
+    // The GL renderer's name ("llvmpipe (LLVM 15.0.6, 256 bits)"), for logs.
+    const std::string& RendererName() const { return _rendererName; }
+
+    // Shows the frame drawn into the back buffer.
+    void Present();
+
+private:
+    RenderWindow() = default;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::int32_t _samples = 0;
+    bool _vsync = false;
+    std::string _rendererName;
+};
+
+}  // namespace engine
