@@ -21,7 +21,6 @@ public:
     constexpr operator T() const { return _value; }
     constexpr T Get() const { return _value; }
 
-
 private:
     T _value{};
 };

@@ -88,9 +88,14 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {
+    return LoadBytes(path, BYTES_EXTENSIONS);
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path,
+                                                               std::span<const char* const> extensions) {
     if (Refuse(path)) return std::nullopt;
     try {
-        if (auto found = Find(path, BYTES_EXTENSIONS, MAX_BYTES_BYTES)) return std::move(found->second);
+        if (auto found = Find(path, extensions, MAX_BYTES_BYTES)) return std::move(found->second);
     } catch (const support::IoError& error) {
         support::PlatformLog::Error(error.what());
     }

@@ -53,6 +53,10 @@ public:
     std::optional<std::string> LoadText(std::string_view path);
     // The bytes of "<path>.bytes" (or ".txt", ".json"), or nothing (logged) when missing or unsafe.
     std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
+    // The bytes of the first "<path><extension>" found, extensions tried in order (for files of
+    // their own kind, such as ".wav"), at most MAX_BYTES_BYTES; nothing (logged) when none is
+    // there, it is too large or the path is unsafe.
+    std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path, std::span<const char* const> extensions);
 
     // Forgets the loaded resources; holders keep theirs alive.
     void Clear() { _loaded.clear(); }

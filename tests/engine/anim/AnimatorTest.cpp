@@ -166,6 +166,25 @@ TEST_F(AnimatorTest, ClipsPoseTheAnimatorsOwnObjectByTheEmptyPath) {
     EXPECT_NEAR(animator.GetTransform().LocalEulerAngles().y, 45, 1.0);
 }
 
+TEST_F(AnimatorTest, LaterLayersWinWhereTwoDriveTheSameChannel) {
+    auto files = WINDOW_FILES;
+    files["Anim/Pulse.json"] = R"({"type": "AnimationClip", "length": 1, "loop": true, "curves": [
+        {"path": "Panel", "property": "scale.x", "keys": [{"time": 0, "value": 3}]}]})";
+    files["Anim/Window.json"] = R"({"type": "AnimatorController", "layers": [
+        {"name": "Base", "states": [{"name": "show", "clip": {"resource": "Anim/Show"}, "next": "stay"}, {"name": "stay"}]},
+        {"name": "Pulse", "states": [{"name": "still"}, {"name": "pulse", "clip": {"resource": "Anim/Pulse"}}]}]})";
+    Animator& animator = SpawnAnimator(files, "Window");
+    Transform& panel = *animator.GetTransform().Find("Panel");
+    ASSERT_EQ(animator.LayerCount(), 2u);
+    animator.Play("pulse");
+    EXPECT_EQ(animator.CurrentStateName(1), "pulse") << "layer -1 finds the first layer with the state";
+    EXPECT_EQ(animator.CurrentStateName(0), "show");
+    Frames(3);
+    EXPECT_EQ(panel.LocalScale().x, 3);
+    const float u = 3 * FRAME / 0.3f;  // flat tangents: the key values ease in and out
+    EXPECT_NEAR(panel.LocalPosition().y, -2 + 2 * (3 * u * u - 2 * u * u * u), 1e-4) << "the base layer still drives y";
+}
+
 // Unknown names and wrong kinds: one error line naming the object and what is missing; no change.
 TEST_F(AnimatorTest, BadCallsLogALineAndChangeNothing) {
     struct Case {
