@@ -62,7 +62,7 @@ int Screenshot(engine::World& world, engine::RenderWindow& window, const AppOpti
         PumpEvents(state);
         world.Step(engine::FixedStepDriver::STEP_SECONDS);
         if (frame == frames) {
-            const engine::Image image = engine::Renderer::ReadPixels(window.DrawableSize());
+            const engine::PixelImage image = engine::Renderer::ReadPixels(window.DrawableSize());
             std::string error;
             if (!engine::WritePng(image, options.screenshot, error)) {
                 fmt::print(stderr, "driftwood: {}\n", error);

@@ -22,7 +22,7 @@
 
 namespace engine {
 
-std::uint32_t Image::At(std::int32_t x, std::int32_t y) const {
+std::uint32_t PixelImage::At(std::int32_t x, std::int32_t y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         throw std::out_of_range(fmt::format("pixel ({}, {}) outside a {}x{} image", x, y, width, height));
     const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
@@ -30,7 +30,7 @@ std::uint32_t Image::At(std::int32_t x, std::int32_t y) const {
            static_cast<std::uint32_t>(rgba[at + 2]) << 8 | rgba[at + 3];
 }
 
-bool WritePng(const Image& image, const std::string& path, std::string& error) {
+bool WritePng(const PixelImage& image, const std::string& path, std::string& error) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         error = fmt::format("cannot write '{}': the image holds no pixels", path);
@@ -43,7 +43,7 @@ bool WritePng(const Image& image, const std::string& path, std::string& error) {
     return true;
 }
 
-bool DecodePng(std::span<const std::uint8_t> bytes, Image& image, std::string& error) {
+bool DecodePng(std::span<const std::uint8_t> bytes, PixelImage& image, std::string& error) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = bytes.size() > static_cast<std::size_t>(INT32_MAX)
                           ? nullptr

@@ -8,7 +8,7 @@
 namespace engine {
 
 // Pixels in memory: 8-bit RGBA, rows from the top.
-struct Image {
+struct PixelImage {
     std::int32_t width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
 
@@ -17,9 +17,9 @@ struct Image {
 };
 
 // Writes the image as PNG, replacing the file. False with `error` naming the path on failure.
-bool WritePng(const Image& image, const std::string& path, std::string& error);
+bool WritePng(const PixelImage& image, const std::string& path, std::string& error);
 // Decodes PNG bytes (any channel count becomes RGBA). False with `error` saying why on failure;
 // `image` is then unchanged.
-bool DecodePng(std::span<const std::uint8_t> bytes, Image& image, std::string& error);
+bool DecodePng(std::span<const std::uint8_t> bytes, PixelImage& image, std::string& error);
 
 }  // namespace engine

@@ -225,8 +225,8 @@ void Renderer::DrawWater(const MeshRenderer& renderer, const glm::mat4& viewProj
     glEnable(GL_CULL_FACE);
 }
 
-Image Renderer::ReadPixels(glm::ivec2 size) {
-    Image image;
+PixelImage Renderer::ReadPixels(glm::ivec2 size) {
+    PixelImage image;
     image.width = size.x;
     image.height = size.y;
     image.rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);

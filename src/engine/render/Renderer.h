@@ -38,7 +38,7 @@ public:
     void Render(World& world, std::span<const RenderView> views, glm::ivec2 drawableSize, const SceneLook& look);
 
     // The pixels of the framebuffer bound now (the frame just drawn), rows from the top.
-    static Image ReadPixels(glm::ivec2 size);
+    static PixelImage ReadPixels(glm::ivec2 size);
 
 private:
     struct MeshKey {
