@@ -56,11 +56,6 @@ bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// Exactly the same item type, not one derived from the other.
-bool SameType(const Item& a, const Item& b) {
-    return typeid(a) == typeid(b);
-}
-
 // Integer remainder and quotient truncated towards zero, with no division by zero.
 std::int32_t Mod(std::int64_t value, std::int64_t by) {
     return by == 0 ? 0 : static_cast<std::int32_t>(value % by);
@@ -390,9 +385,19 @@ std::vector<std::string> Save::GetCurrentSequence() const {
 
 // --- items ---
 
+namespace {
+
+// Items of one kind replace each other; dereferenced first so that typeid sees plain objects.
+template <class T>
+bool SameKind(const T& a, const T& b) {
+    return typeid(a) == typeid(b);
+}
+
+}  // namespace
+
 void Save::UseItem(const ItemConfig& config) {
     const auto same = std::find_if(_usedItems.begin(), _usedItems.end(),
-                                   [&](const ItemConfig& used) { return SameType(*used, *config); });
+                                   [&](const ItemConfig& used) { return SameKind(*used, *config); });
     if (same != _usedItems.end())
         *same = config;
     else
@@ -404,7 +409,7 @@ void Save::RemoveItem(const ItemConfig& item) {
     const auto found = std::find(_purchasedItems.begin(), _purchasedItems.end(), item);
     if (found != _purchasedItems.end()) _purchasedItems.erase(found);
     const auto next = std::find_if(_purchasedItems.begin(), _purchasedItems.end(),
-                                   [&](const ItemConfig& owned) { return SameType(*owned, *item); });
+                                   [&](const ItemConfig& owned) { return SameKind(*owned, *item); });
     if (next != _purchasedItems.end())
         _usedItems.push_back(*next);
     else

@@ -206,8 +206,8 @@ std::shared_ptr<game::ConfBase> Configs::Resolve(std::int64_t index) {
     } const release{_bytes};
     MsgPackDataReader& reader = _bytes.Open(entry, *_source);
     const std::shared_ptr<IMetaStruct> made = game::AutogenBundle::createById(entry.class_id);
-    support::Error::Verify(made != nullptr, "Unknown class id " + std::to_string(entry.class_id) + " of config " +
-                                                std::to_string(entry.id));
+    support::Error::Verify(made != nullptr, "Unknown class id " + std::to_string(entry.class_id) +
+                                                " of config " + std::to_string(entry.id));
     const MetaSyncContext context = MetaSyncContext::NewForRead(&game::AutogenBundle::createById, reader);
     const MetaIoError error = Meta::SyncSafe(context, *made);
     if (error != MetaIoError::NONE) {

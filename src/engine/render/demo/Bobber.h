@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace app {
+namespace engine::demo {
 
 // Demo behaviour: rides the demo sea's waves where it floats, rocking with their slope and turning
 // slowly about the vertical.
@@ -36,4 +36,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace app
+}  // namespace engine::demo

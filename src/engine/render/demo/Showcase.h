@@ -6,7 +6,7 @@
 #include "engine/render/RenderView.h"
 #include "engine/render/SceneLook.h"
 
-namespace app {
+namespace engine::demo {
 
 // Build index of the window's demo scene.
 inline constexpr std::int32_t SHOWCASE_SCENE = 0;
@@ -19,4 +19,4 @@ void RegisterShowcaseScene(engine::SceneManager& scenes);
 const engine::SceneLook& ShowcaseLook();
 engine::RenderView ShowcaseView();
 
-}  // namespace app
+}  // namespace engine::demo

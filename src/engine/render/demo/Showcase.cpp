@@ -1,17 +1,21 @@
-#include "Showcase.h"
+#include "engine/render/demo/Showcase.h"
 
 #include <string>
 
 #include <fmt/format.h>
 #include <glm/trigonometric.hpp>
 
-#include "Bobber.h"
+#include "engine/render/demo/Bobber.h"
+#include "engine/render/demo/ShowcaseEffects.h"
+#include "engine/render/demo/ShowcaseUi.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Polyline.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/random/Random.h"
 
-namespace app {
+namespace engine::demo {
 
 namespace {
 
@@ -76,9 +80,37 @@ void BuildDrift(engine::World& world) {
 
     auto& fin = AddMesh(world, "Fin", nullptr, {}, engine::MeshKind::Fin, {0.12f, 0.7f, 0.6f}, "#5A6B7D");
     auto& circler = fin.GetSceneObject().AddComponent<Circler>();
-    circler.radius = 6.5f;
-    circler.startDegrees = 200;
+    circler.radius = 5;
+    circler.startDegrees = 100;
     circler.depth = -0.3f;
+}
+
+// The rope from the raft to the nearest board, the aim marker off the raft's front, and spray where
+// the fin cuts the water.
+void BuildEffects(engine::World& world) {
+    engine::SceneObject& rope = world.CreateObject("Rope");
+    auto& line = rope.AddComponent<engine::Polyline>();
+    line.width = 0.09f;
+    line.color = Hex("#E3C28F");
+    auto& sag = rope.AddComponent<RopeSag>();
+    for (std::size_t i = 0; i < world.RootCount(); ++i)
+        if (world.GetRoot(i).GetSceneObject().Name() == "Board 1") sag.end = &world.GetRoot(i).GetSceneObject();
+
+    engine::SceneObject& marker = world.CreateObject("AimMarker");
+    marker.GetTransform().SetPosition({0, 0.45f, 1.7f});
+    marker.AddComponent<AimMarkerDemo>();
+
+    engine::SceneObject& spray = world.CreateObject("Spray");
+    spray.GetTransform().SetPosition({2.2f, 0.1f, 3.2f});
+    auto& particles = spray.AddComponent<engine::ParticleSystem>();
+    particles.rate = 40;
+    particles.lifetime = 1.1f;
+    particles.startSpeed = 2.6f;
+    particles.spreadAngle = 28;
+    particles.radius = 0.25f;
+    particles.startSize = 0.16f;
+    particles.gravity = {0, -5.5f, 0};
+    particles.colorOverLife = {{0, Hex("#FFFFFFFF")}, {1, Hex("#FFFFFF00")}};
 }
 
 void BuildIsland(engine::World& world) {
@@ -111,12 +143,14 @@ engine::RenderView ShowcaseView() {
 
 void RegisterShowcaseScene(engine::SceneManager& scenes) {
     scenes.Register(SHOWCASE_SCENE, "Showcase", [](engine::World& world) {
-        auto& sea = AddMesh(world, "Sea", nullptr, {0, 0, 40}, engine::MeshKind::Plane, {220, 1, 220}, "#FFFFFF");
+        auto& sea = AddMesh(world, "Sea", nullptr, {0, 0, 0}, engine::MeshKind::Plane, {1200, 1, 1200}, "#FFFFFF");
         sea.material.surface = engine::Surface::Water;
         BuildRaft(world);
         BuildDrift(world);
         BuildIsland(world);
+        BuildEffects(world);
+        BuildShowcaseUi(world);
     });
 }
 
-}  // namespace app
+}  // namespace engine::demo

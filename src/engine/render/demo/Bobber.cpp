@@ -1,15 +1,15 @@
-#include "Bobber.h"
+#include "engine/render/demo/Bobber.h"
 
 #include <cmath>
 
 #include <glm/trigonometric.hpp>
 
-#include "Showcase.h"
+#include "engine/render/demo/Showcase.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/World.h"
 #include "engine/render/WaveHeight.h"
 
-namespace app {
+namespace engine::demo {
 
 namespace {
 
@@ -47,4 +47,4 @@ void Circler::Update() {
     if (const auto rotation = engine::LookRotation(heading)) GetTransform().SetRotation(*rotation);
 }
 
-}  // namespace app
+}  // namespace engine::demo
