@@ -1,6 +1,10 @@
 #include "game/player/RaftSegment.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -41,7 +45,10 @@ void RaftSegment::Active() {
 }
 
 void RaftSegment::DamagePart(float damage) {
-    support::PlatformLog::Info("DamagePart " + GetSceneObject().Name());
+    // Composed in place: bites come every few frames and must not allocate.
+    std::array<char, 128> line{};
+    const auto written = fmt::format_to_n(line.data(), line.size(), "DamagePart {}", GetSceneObject().Name());
+    support::PlatformLog::Info(std::string_view(line.data(), std::min(written.size, line.size())));
     _health -= damage;
     OnDamage.Raise();
     if (_health > 0)
