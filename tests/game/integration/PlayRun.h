@@ -22,24 +22,24 @@ namespace game::testing {
 // scripted touches on the joystick, as the bot and replays drive it.
 class PlayRun {
 public:
-    static std::string QuietLevel(int id, const std::string& enemies) {
+    static std::string QuietLevel(int id, const std::string& enemies, int duration) {
         return R"({"name": "Level)" + std::to_string(id) + R"(", "components": [{"type": "Level",
-            "spawn": {"ref": "SpawnLine"}, "duration": 600, "boardsOnStart": false, "spawnBoardSpeed": 0,
+            "spawn": {"ref": "SpawnLine"}, "duration": )" + std::to_string(duration) + R"(, "boardsOnStart": false, "spawnBoardSpeed": 0,
             "spawnInterval": 1000, "lootSpawnInterval": 1000, "spawnSharkRadius": 8,
             "enemySpawnTimes": )" + enemies + R"(}],
             "children": [{"name": "SpawnLine", "position": [0, 0, 40]},
                          {"name": "Water", "components": [{"type": "WaterSurface", "waveHeight": 0}]}]})";
     }
 
-    static GameRun::Options Options(const std::string& enemies) {
+    static GameRun::Options Options(const std::string& enemies, int duration) {
         GameRun::Options options;
         options.analyticsDelay = 0;
         for (int id = 1; id <= 15; ++id)
-            options.files["Levels/Level" + std::to_string(id) + ".json"] = QuietLevel(id, enemies);
+            options.files["Levels/Level" + std::to_string(id) + ".json"] = QuietLevel(id, enemies, duration);
         return options;
     }
 
-    explicit PlayRun(const std::string& enemies = "[]") : run(Options(enemies)) {
+    explicit PlayRun(const std::string& enemies = "[]", int duration = 600) : run(Options(enemies, duration)) {
         run.world.Scenes().LoadAsync(GAME_SCENE);
         EXPECT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
         G::Instance()->Windows().GetOrCreateWindow<standins::StartWindow>().PressPlay();

@@ -144,7 +144,47 @@ TEST(Play, ThreeThrowsThatReachASharkKillItItPaysAndLeavesTheLevelsList) {
     EXPECT_EQ(earned, std::vector<std::int32_t>{5}) << "the shark's coinCount";
     EXPECT_TRUE(play.TheLevel().Enemies().empty());
     EXPECT_EQ(play.TheSession().GetState(), Session::State::Playing) << "killed before it ate the raft";
+    const float health = play.Raft().GetSegment(Segment::Middle)->Health();
+    play.run.Frames(60);
+    EXPECT_EQ(play.Raft().GetSegment(Segment::Middle)->Health(), health) << "a dead shark bites no more";
     ASSERT_TRUE(play.run.RunUntil([&] { return !object; }, 60 * 3)) << "removed after its dying time";
+}
+
+TEST(Play, APressWhileTheHookIsOutAimsOnceItIsBackAndAReleaseBeforeThatDoesNothing) {
+    PlayRun play;
+    int shots = 0;
+    play.ThePlayer().OnShoot.Add([&] { ++shots; });
+    ASSERT_TRUE(play.Throw(PULL_BACK, 10));
+    play.Touch(engine::InputPhase::Down, {0, 0});
+    play.Touch(engine::InputPhase::Up, {0, 0});
+    ASSERT_TRUE(play.HookBack());
+    play.run.Frames(2);
+    EXPECT_FALSE(play.ThePlayer().IsAiming()) << "the release cancelled the wait";
+
+    ASSERT_TRUE(play.Throw(PULL_BACK, 10));
+    play.Touch(engine::InputPhase::Down, {0, 0});
+    play.Touch(engine::InputPhase::Move, {0.6f, 0});
+    EXPECT_FALSE(play.ThePlayer().IsAiming()) << "waits for the hook";
+    ASSERT_TRUE(play.HookBack());
+    play.run.Frames(2);
+    EXPECT_TRUE(play.ThePlayer().IsAiming()) << "the finger is still down";
+    play.Touch(engine::InputPhase::Up, {0.6f, 0});
+    play.run.Frames(1);
+    EXPECT_EQ(shots, 3);
+    EXPECT_LT(play.ThePlayer().AimDirection().x, 0) << "away from the drag";
+}
+
+TEST(Play, WhenTheTimeIsUpASharkDivesAndLeaves) {
+    PlayRun play(R"([{"Time": 0}])", 4);
+    ASSERT_TRUE(play.run.RunUntil([&] { return play.TheLevel().Enemies().size() == 1; }, 5));
+    const engine::Ref<engine::SceneObject> shark = play.TheLevel().Enemies().front();
+    ASSERT_TRUE(play.run.RunUntil([&] { return play.TheLevel().IsFinished(); }, 60 * 5));
+    ASSERT_TRUE(shark);
+    const float height = shark->GetTransform().Position().y;
+    play.run.Frames(10);
+    ASSERT_TRUE(shark);
+    EXPECT_LT(shark->GetTransform().Position().y, height) << "sinking";
+    EXPECT_TRUE(play.run.RunUntil([&] { return !shark; }, 60 * 20)) << "gone once back at its arrival circle";
 }
 
 TEST(Play, TheMiddleBreakingBreaksEveryOtherSegmentInOrderAndTheLevelIsLostOnce) {
