@@ -1,11 +1,14 @@
 #include "game/flow/FlowTypes.h"
 
+#include "engine/environment/EnvironmentTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/ComponentTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/reflect/SettingsAsset.h"
+#include "engine/ui/UiTypes.h"
 #include "game/flow/EnvironmentSettings.h"
 #include "game/flow/G.h"
 #include "game/flow/GameConfigs.h"
@@ -15,9 +18,6 @@
 #include "game/flow/Loader.h"
 #include "game/flow/LoaderView.h"
 #include "game/flow/Session.h"
-#include "game/flow/standins/FilledImage.h"
-#include "game/flow/standins/LookStandins.h"
-#include "engine/ui/UiTypes.h"
 #include "game/loot/LootTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/progress/ItemTypes.h"
@@ -37,14 +37,9 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<LightManager>("LightManager");
     ComponentTypes::Register<Island>("Island");
 
-    ComponentTypes::Register<standins::FilledImage>("FilledImage");
-    ComponentTypes::Register<standins::Light>("Light");
-    ComponentTypes::Register<standins::MeshRenderer>("MeshRenderer");
-    ComponentTypes::Register<standins::WaterSurface>("WaterSurface");
 
     engine::RegisterSettingsAsset<EnvironmentSettings>("EnvironmentSettings");
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
-    engine::RegisterSettingsAsset<standins::Material>("Material");
     RegisterItemTypes();
     RegisterPlayerTypes();
     RegisterSharkTypes();
@@ -57,6 +52,8 @@ void RegisterFlowTypes() {
     engine::RegisterCameraTypes();
     services::RegisterServiceTypes();
     ui::RegisterWindowTypes();
+    engine::RegisterEnvironmentTypes();
+    engine::RegisterRenderTypes();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/player/SessionLinks.h"
 #include "game/sharks/Unit.h"
 #include "game/tween/Lerp.h"
+#include "support/log/PlatformLog.h"
 
 namespace game {
 namespace {
@@ -80,8 +81,17 @@ void Player::Die() {
     if (_model) _model->Die();
 }
 
+void Player::OnDestroy() {
+    // The hook view sits at the top of the scene: a player gone mid-throw takes it along.
+    if (engine::SceneObject* view = hookParent.Get()) GetWorld().Destroy(*view);
+}
+
 void Player::Shoot() {
-    if (_shooting || !hook) return;
+    if (_shooting) return;
+    if (!hook) {
+        support::PlatformLog::Error("Player on " + GetSceneObject().Name() + ": hook is empty, nothing to throw");
+        return;
+    }
     engine::Transform& hookTransform = hook->GetTransform();
     startPos = hookTransform.LocalPosition();
     startRot = hookTransform.LocalRotation();

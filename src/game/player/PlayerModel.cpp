@@ -23,9 +23,7 @@ void PlayerModel::Attack() {
 void PlayerModel::LookAt(const glm::vec3& lookPos) {
     engine::Transform* parent = GetTransform().Parent();
     if (!parent) return;
-    const glm::vec3 target{lookPos.x, GetTransform().Position().y, lookPos.z};
-    // Facing a point at the parent's own place has no direction: it keeps its facing.
-    if (target != parent->Position()) parent->LookAt(target);
+    parent->LookAt({lookPos.x, GetTransform().Position().y, lookPos.z});
 }
 
 void PlayerModel::Die() {

@@ -1,6 +1,10 @@
 #include "game/player/RaftSegment.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -18,7 +22,7 @@ namespace game {
 
 void RaftSegment::Init(float health) {
     _health = _maxHealth = health;
-    if (Level* level = CurrentLevel()) _water = engine::Ref<standins::WaterSurface>(level->Water());
+    if (Level* level = CurrentLevel()) _water = engine::Ref<engine::WaterSurface>(level->Water());
     const auto quarter = static_cast<float>(support::Random::Range(-2, 2));
     GetTransform().SetEulerAngles({0, quarter * 90, 0});
     std::vector<engine::SceneObject*> points;
@@ -41,7 +45,10 @@ void RaftSegment::Active() {
 }
 
 void RaftSegment::DamagePart(float damage) {
-    support::PlatformLog::Info("DamagePart " + GetSceneObject().Name());
+    // Composed in place: bites come every few frames and must not allocate.
+    std::array<char, 128> line{};
+    const auto written = fmt::format_to_n(line.data(), line.size(), "DamagePart {}", GetSceneObject().Name());
+    support::PlatformLog::Info(std::string_view(line.data(), std::min(written.size, line.size())));
     _health -= damage;
     OnDamage.Raise();
     if (_health > 0)
@@ -64,13 +71,10 @@ void RaftSegment::Heal() {
 }
 
 void RaftSegment::AfterUpdate() {
-    const standins::WaterSurface* water = _water.Get();
+    const engine::WaterSurface* water = _water.Get();
     if (!water) return;
-    const float d = glm::distance(GetTransform().Position(), water->waveOriginPosition);
-    const auto time = static_cast<float>(GetWorld().GetTime().GameTime());
-    const float phase = water->waveLength != 0 ? std::fmod(d, water->waveLength) / water->waveLength : 0;
-    const float height = water->waveHeight * std::sin(phase * glm::two_pi<float>() +
-                                                      time * glm::two_pi<float>() * water->waveFrequency);
+    const glm::vec3 position = GetTransform().Position();
+    const float height = water->HeightAt(position.x, position.z);
     engine::TransformExtensions::SetPositionY(GetTransform(), height + WATER_CLEARANCE);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/ResourceRef.h"
 #include "engine/reflect/Template.h"
-#include "game/flow/standins/LookStandins.h"
+#include "engine/environment/WaterSurface.h"
 #include "game/loot/LootPoints.h"
 
 namespace game {
@@ -65,7 +65,7 @@ private:
     float _health = 3, _maxHealth = 3;
     engine::Ref<engine::SceneObject> _lootPointsContainer;
     LootPoints _lootPoints;
-    engine::Ref<standins::WaterSurface> _water;
+    engine::Ref<engine::WaterSurface> _water;
 };
 
 }  // namespace game
