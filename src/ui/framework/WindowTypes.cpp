@@ -8,6 +8,11 @@
 #include "ui/framework/WindowKinds.h"
 #include "ui/framework/WindowSet.h"
 #include "ui/framework/WindowsController.h"
+#include "ui/slider/CustomSlider.h"
+#include "ui/slider/SliderControl.h"
+#include "ui/slider/SliderControlWindow.h"
+#include "ui/slider/SliderHandle.h"
+#include "ui/slider/SliderItem.h"
 #include "ui/widgets/BackgroundController.h"
 #include "ui/widgets/CheckBox.h"
 #include "ui/widgets/ClickHandlerMediator.h"
@@ -35,6 +40,11 @@ void RegisterWindowTypes() {
     ComponentTypes::Register<ClickHandlerMediator>("ClickHandlerMediator");
     ComponentTypes::Register<CheckBox>("CheckBox");
     ComponentTypes::Register<PressScale>("PressScale");
+    ComponentTypes::Register<SliderControl>("SliderControl");
+    ComponentTypes::Register<SliderItem>("SliderItem");
+    ComponentTypes::Register<SliderHandle>("SliderHandle");
+    ComponentTypes::Register<CustomSlider>("CustomSlider");
+    WindowKinds::Register<SliderControlWindow>("SliderControlWindow");
     WindowKinds::Register<LoadWindow>("LoadWindow");
     WindowKinds::Register<StartWindow>("StartWindow");
     WindowKinds::Register<PlayWindow>("PlayWindow");
