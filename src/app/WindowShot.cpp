@@ -113,7 +113,8 @@ int RunWindowShot(const AppOptions& options, const GameOptions& game, const Wind
         renderer->Render(current, views, window->DrawableSize(), engine::demo::ShowcaseLook());
     });
     game::RegisterGameScenes(world.Scenes());
-    world.Scenes().LoadAsync(game::LOADER_SCENE);
+    // The game scene alone (through the null loader): the loader's own screen is not one of the windows.
+    world.Scenes().LoadAsync(game::GAME_SCENE);
 
     const auto frames = static_cast<std::uint64_t>(std::max<std::int64_t>(options.frames, 1));
     const bool duringLoad = shot.window == "LoadWindow";
