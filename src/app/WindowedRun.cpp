@@ -116,7 +116,7 @@ int RunWindowed(const AppOptions& options) {
     world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
         engine::CollectCameraViews(current, views);
         if (views.empty()) views.push_back(engine::demo::ShowcaseView());
-        renderer->Render(current, views, window->DrawableSize(), engine::demo::ShowcaseLook());
+        renderer->Render(current, views, window->DrawableSize());
     });
     engine::demo::RegisterShowcaseScene(world.Scenes());
     world.Scenes().LoadAsync(engine::demo::SHOWCASE_SCENE);

@@ -11,16 +11,16 @@ namespace engine {
 
 // Faceted (one normal per face) or smooth (normals shared across edges of round shapes).
 enum class Shading : std::uint8_t { Flat, Smooth };
-// How light reaches a surface: the directional light and ambient, none (its colour as it is), or the
-// sea's wave shader.
-enum class Surface : std::uint8_t { Lit, Unlit, Water };
+// How light reaches a surface: the directional light and ambient, or none (its colour as it is). The
+// sea is no mesh: the renderer draws it for each WaterSurface.
+enum class Surface : std::uint8_t { Lit, Unlit };
 
 constexpr auto EnumNames(Shading) {
     return std::to_array<EnumName<Shading>>({{Shading::Flat, "Flat"}, {Shading::Smooth, "Smooth"}});
 }
 constexpr auto EnumNames(Surface) {
     return std::to_array<EnumName<Surface>>(
-        {{Surface::Lit, "Lit"}, {Surface::Unlit, "Unlit"}, {Surface::Water, "Water"}});
+        {{Surface::Lit, "Lit"}, {Surface::Unlit, "Unlit"}});
 }
 
 // What a surface looks like. Colours are sRGB as written ("#C98B4F"), alpha below 1 blends.
