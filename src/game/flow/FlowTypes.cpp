@@ -1,7 +1,10 @@
 #include "game/flow/FlowTypes.h"
 
+#include "engine/environment/EnvironmentTypes.h"
 #include "engine/reflect/ComponentTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/reflect/SettingsAsset.h"
+#include "engine/ui/UiTypes.h"
 #include "game/flow/EnvironmentSettings.h"
 #include "game/flow/G.h"
 #include "game/flow/GameConfigs.h"
@@ -11,8 +14,6 @@
 #include "game/flow/Loader.h"
 #include "game/flow/LoaderView.h"
 #include "game/flow/Session.h"
-#include "game/flow/standins/FilledImage.h"
-#include "game/flow/standins/LookStandins.h"
 #include "game/flow/standins/LootStandins.h"
 #include "game/flow/standins/RaftStandins.h"
 #include "game/flow/standins/ServiceStandins.h"
@@ -31,7 +32,6 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<LightManager>("LightManager");
     ComponentTypes::Register<Island>("Island");
 
-    ComponentTypes::Register<standins::FilledImage>("FilledImage");
     ComponentTypes::Register<standins::WindowsController>("WindowsController");
     ComponentTypes::Register<standins::CameraManager>("CameraManager");
     ComponentTypes::Register<standins::AudioManager>("AudioManager");
@@ -43,14 +43,13 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<standins::SharkMotion>("SharkMotion");
     ComponentTypes::Register<standins::Unit>("Unit");
     ComponentTypes::Register<standins::CoinCamera>("CoinCamera");
-    ComponentTypes::Register<standins::Light>("Light");
-    ComponentTypes::Register<standins::MeshRenderer>("MeshRenderer");
-    ComponentTypes::Register<standins::WaterSurface>("WaterSurface");
 
     engine::RegisterSettingsAsset<EnvironmentSettings>("EnvironmentSettings");
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
-    engine::RegisterSettingsAsset<standins::Material>("Material");
     RegisterItemTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterEnvironmentTypes();
+    engine::RegisterRenderTypes();
 }
 
 }  // namespace game
