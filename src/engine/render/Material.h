@@ -11,16 +11,18 @@ namespace engine {
 
 // Faceted (one normal per face) or smooth (normals shared across edges of round shapes).
 enum class Shading : std::uint8_t { Flat, Smooth };
-// How light reaches a surface: the directional light and ambient, or none (its colour as it is). The
-// sea is no mesh: the renderer draws it for each WaterSurface.
-enum class Surface : std::uint8_t { Lit, Unlit };
+// How light reaches a surface: the directional light and ambient, none (its colour as it is), or the
+// sea's. The sea is drawn for each WaterSurface, not as a mesh: a MeshRenderer with a Water material
+// on the surface's object draws nothing itself and gives the sea its colour as the near colour (the
+// level's water material).
+enum class Surface : std::uint8_t { Lit, Unlit, Water };
 
 constexpr auto EnumNames(Shading) {
     return std::to_array<EnumName<Shading>>({{Shading::Flat, "Flat"}, {Shading::Smooth, "Smooth"}});
 }
 constexpr auto EnumNames(Surface) {
     return std::to_array<EnumName<Surface>>(
-        {{Surface::Lit, "Lit"}, {Surface::Unlit, "Unlit"}});
+        {{Surface::Lit, "Lit"}, {Surface::Unlit, "Unlit"}, {Surface::Water, "Water"}});
 }
 
 // What a surface looks like. Colours are sRGB as written ("#C98B4F"), alpha below 1 blends.

@@ -74,6 +74,15 @@ glm::mat4 ModelMatrix(const MeshRenderer& renderer) {
     return glm::scale(renderer.GetTransform().LocalToWorldMatrix(), scale);
 }
 
+// The sea's near colour: its water material's, when its object has one showing.
+Color NearColor(const WaterSurface& water, std::vector<MeshRenderer*>& scratch) {
+    water.GetSceneObject().GetComponents(scratch);
+    for (const MeshRenderer* renderer : scratch)
+        if (renderer->material.surface == Surface::Water && renderer->IsActiveAndEnabled())
+            return renderer->material.color;
+    return water.nearColor;
+}
+
 }  // namespace
 
 Renderer::Renderer(GlslDialect dialect)
@@ -151,6 +160,7 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
         _opaque.clear();
         _blended.clear();
         for (const MeshRenderer* renderer : _found) {
+            if (renderer->material.surface == Surface::Water) continue;
             const float distance = glm::length(renderer->GetTransform().Position() - view.position);
             if (renderer->material.color.a < 1)
                 _blended.push_back({renderer, distance});
@@ -271,7 +281,7 @@ void Renderer::DrawWater(const WaterSurface& water, const glm::mat4& viewProject
     glUniform3fv(_waterProgram.Uniform("u_lightDirection"), 1, glm::value_ptr(_lighting.towardsLight));
     glUniform3fv(_waterProgram.Uniform("u_lightColor"), 1, glm::value_ptr(_lighting.light));
     glUniform3fv(_waterProgram.Uniform("u_ambientColor"), 1, glm::value_ptr(_lighting.ambient));
-    glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1, glm::value_ptr(LinearRgb(water.nearColor)));
+    glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1, glm::value_ptr(LinearRgb(NearColor(water, _seaMaterials))));
     glUniform3fv(_waterProgram.Uniform("u_farColor"), 1, glm::value_ptr(LinearRgb(water.farColor)));
     glUniform3fv(_waterProgram.Uniform("u_crestColor"), 1, glm::value_ptr(LinearRgb(water.crestColor)));
     // Far off, the sea takes on the sky's horizon colour, half way.

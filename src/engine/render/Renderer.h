@@ -44,7 +44,8 @@ public:
     // Draws the world's active renderers as seen from each view, into a drawable of that size in
     // pixels: lit by the first active and enabled DirectionalLight (none: ambient light only), with
     // the sky and ambient colour of RenderSettings::Current(), and the sea of every active and
-    // enabled WaterSurface, its wave at the world's scaled game time.
+    // enabled WaterSurface, its wave at the world's scaled game time, in its colours (the near one
+    // from a Water material on its object, see Surface).
     void Render(World& world, std::span<const RenderView> views, glm::ivec2 drawableSize);
 
     UiRenderer& Ui() { return _ui; }
@@ -86,6 +87,7 @@ private:
     std::vector<const MeshRenderer*> _found;
     std::vector<DirectionalLight*> _lights;
     std::vector<WaterSurface*> _seas;
+    std::vector<MeshRenderer*> _seaMaterials;
     std::vector<Polyline*> _polylines;
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<ImmediateDrawer*> _drawers;

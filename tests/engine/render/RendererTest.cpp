@@ -146,6 +146,19 @@ TEST_F(RendererTest, EachWaterSurfaceDrawsItsSeaInItsColoursBelowTheHorizon) {
     water = ColorAt(image, image.width / 2, image.height - 5);
     EXPECT_GT(water.r, water.b + 60) << "the sea takes the surface's near colour";
 
+    // A water material on the surface's object gives the near colour instead, and draws no mesh.
+    auto& material = sea.GetSceneObject().AddComponent<engine::MeshRenderer>();
+    material.material = {*engine::Color::FromHex("#10FF20"), engine::Shading::Flat, engine::Surface::Water, {}};
+    material.size = {100, 100, 100};
+    image = Render(view);
+    water = ColorAt(image, image.width / 2, image.height - 5);
+    EXPECT_GT(water.g, water.r + 60) << "the sea takes its water material's colour";
+    // From outside where a box of that size would stand, the sky still shows above the horizon.
+    image = Render(engine::RenderView::FromPlacement({0, 3, -80}, {1, 0, 0, 0}, 60));
+    const Rgb above = ColorAt(image, image.width / 2, 5);
+    EXPECT_NEAR(above.r, sky.r, 2) << "no mesh drawn for the water material";
+    EXPECT_NEAR(above.g, sky.g, 2) << "no mesh drawn for the water material";
+
     sea.SetEnabled(false);
     image = Render(view);
     water = ColorAt(image, image.width / 2, image.height - 5);
