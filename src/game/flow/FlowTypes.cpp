@@ -1,10 +1,7 @@
 #include "game/flow/FlowTypes.h"
 
-#include "engine/environment/EnvironmentTypes.h"
 #include "engine/reflect/ComponentTypes.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/reflect/SettingsAsset.h"
-#include "engine/ui/UiTypes.h"
 #include "game/flow/EnvironmentSettings.h"
 #include "game/flow/G.h"
 #include "game/flow/GameConfigs.h"
@@ -47,9 +44,6 @@ void RegisterFlowTypes() {
     engine::RegisterSettingsAsset<EnvironmentSettings>("EnvironmentSettings");
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
     RegisterItemTypes();
-    engine::RegisterUiTypes();
-    engine::RegisterEnvironmentTypes();
-    engine::RegisterRenderTypes();
 }
 
 }  // namespace game
