@@ -18,12 +18,12 @@
 #include "game/flow/Loader.h"
 #include "game/flow/LoaderView.h"
 #include "game/flow/Session.h"
-#include "game/flow/standins/ServiceStandins.h"
-#include "game/flow/standins/WindowStandins.h"
 #include "game/loot/LootTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/progress/ItemTypes.h"
 #include "game/sharks/SharkTypes.h"
+#include "services/ServiceTypes.h"
+#include "ui/framework/WindowTypes.h"
 
 namespace game {
 
@@ -37,9 +37,6 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<LightManager>("LightManager");
     ComponentTypes::Register<Island>("Island");
 
-    ComponentTypes::Register<standins::WindowsController>("WindowsController");
-    ComponentTypes::Register<standins::CameraManager>("CameraManager");
-    ComponentTypes::Register<standins::AudioManager>("AudioManager");
 
     engine::RegisterSettingsAsset<EnvironmentSettings>("EnvironmentSettings");
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
@@ -55,6 +52,8 @@ void RegisterFlowTypes() {
     engine::RegisterCameraTypes();
     engine::RegisterEnvironmentTypes();
     engine::RegisterRenderTypes();
+    services::RegisterServiceTypes();
+    ui::RegisterWindowTypes();
 }
 
 }  // namespace game
