@@ -9,6 +9,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "services/ServiceTypes.h"
+#include "ui/framework/WindowTypes.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ void RegisterGameTypes() {
     engine::RegisterUiTypes();
     engine::RegisterInputTypes();
     engine::RegisterRenderTypes();
+    services::RegisterServiceTypes();
+    ui::RegisterWindowTypes();
     RegisterFlowTypes();
 }
 

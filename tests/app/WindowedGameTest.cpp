@@ -47,20 +47,23 @@ TEST_F(WindowedGame, AScreenshotShowsTheGameAfterTheSameStartUpAsHeadless) {
     const app_test::GameRunResult run = Windowed(temp, {"--screenshot", shot, "--frames", "240", "--seed", "3", "--data-dir", data});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("written to " + shot), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("Window shown: StartWindow"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("window show ID=StartWindow"), std::string::npos) << run.err;
     const engine::PixelImage image = ReadPng(shot);
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
     // The loader's flat screen is gone: the bottom of the picture is the sea seen from the game's
     // camera, blue-green and shaded by its waves, not one colour.
-    int lightest = 0, darkest = 255;
     for (int x = 10; x < 530; x += 20) {
         const Rgb sea = At(image, x, 930);
         EXPECT_GT(sea.b, sea.r + 60) << "sea at " << x;
+    }
+    int lightest = 0, darkest = 255;
+    for (int y = 400; y < 950; y += 10) {
+        const Rgb sea = At(image, 8, y);
         lightest = std::max(lightest, sea.g);
         darkest = std::min(darkest, sea.g);
     }
-    EXPECT_GT(lightest - darkest, 4) << "the waves shade the sea";
+    EXPECT_GT(lightest - darkest, 8) << "the waves shade the sea";
 }
 
 TEST_F(WindowedGame, AStartUpFailureShowsItsLineInTheWindowAndExitsNonZero) {
