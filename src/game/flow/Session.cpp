@@ -11,6 +11,8 @@
 #include "game/flow/Startup.h"
 #include "game/flow/StartupError.h"
 #include "game/flow/standins/ServiceStandins.h"
+#include "game/player/Player.h"
+#include "game/player/RaftDestroyer.h"
 #include "game/progress/Save.h"
 #include "support/log/PlatformLog.h"
 
@@ -84,7 +86,7 @@ engine::Routine Session::Load() {
     }
     co_await _level->Init();
 
-    standins::Player* player = _level ? _level->Player() : nullptr;
+    game::Player* player = _level ? _level->Player() : nullptr;
     if (!player) {
         Startup::Fail(fmt::format("{0}: the level made no player (template \"{1}\")", path, Level::PLAYER_PATH));
         co_return;
@@ -130,7 +132,7 @@ void Session::Play() {
     _raft->OnRaftDestroyed.Add(this, &Session::Lose);
     _level->OnFinish.Add(this, &Session::Win);
     if (RaftDestroyer* destroyer = _raft->GetComponent<RaftDestroyer>(); destroyer && Record().TutorialIsOver())
-        destroyer->Started(destroyer->StartRoutine(destroyer->Destroying()));
+        destroyer->StartRoutine(destroyer->Destroying());
     _state = State::Playing;
     if (Record().LevelNumber() == 1)
         Windows().GetOrCreateWindow<TutorialWindow>().Show();
@@ -140,7 +142,7 @@ void Session::Play() {
 
 void Session::Lose() {
     _state = State::Lost;
-    if (_level && _level->Player()) _level->Player()->Model().Die();
+    if (_level && _level->Player() && _level->Player()->Model()) _level->Player()->Model()->Die();
     if (_level) _level->Stop();
     Windows().GetOrCreateWindow<RaftWindow>().Close();
     Windows().GetOrCreateWindow<PlayWindow>().Close();

@@ -6,6 +6,8 @@
 #include "game/flow/GameRun.h"
 #include "game/flow/standins/ServiceStandins.h"
 #include "game/flow/standins/WindowStandins.h"
+#include "game/player/Player.h"
+#include "game/player/RaftDestroyer.h"
 
 namespace game {
 namespace {
@@ -70,7 +72,7 @@ TEST(Session, TheFirstLevelShowsTheTutorialAndAWinAdvancesTheRecordWithTheCoinsE
     EXPECT_TRUE(Visible("PlayWindow"));
     EXPECT_TRUE(Visible("RaftWindow"));
     EXPECT_FALSE(TheSession().Raft()->IsMoving()) << "the tutorial window sets the raft moving";
-    EXPECT_FALSE(TheSession().Raft()->GetComponent<standins::RaftDestroyer>()->IsDestroying()) << "tutorial";
+    EXPECT_FALSE(TheSession().Raft()->GetComponent<RaftDestroyer>()->IsActive()) << "tutorial";
     EXPECT_EQ(standins::CameraManager::Instance()->ActiveCamera(), standins::CameraManager::Active::Main);
     EXPECT_TRUE(standins::AudioManager::Instance()->IsPlaying("gameBg"));
     EXPECT_FALSE(standins::AudioManager::Instance()->IsPlaying("menuBg"));
@@ -100,23 +102,24 @@ TEST(Session, ALossWritesNothingAndTheNextLoadStartsFromNoCoins) {
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
     ASSERT_EQ(G::Instance()->Save().LevelID(), 5);
     Windows().GetOrCreateWindow<standins::StartWindow>().PressPlay();
-    standins::RaftBuilder& raft = *TheSession().Raft();
+    RaftBuilder& raft = *TheSession().Raft();
     EXPECT_TRUE(raft.IsMoving());
-    EXPECT_TRUE(raft.GetComponent<standins::RaftDestroyer>()->IsDestroying()) << "after the tutorial";
+    EXPECT_TRUE(raft.GetComponent<RaftDestroyer>()->IsActive()) << "after the tutorial";
     EXPECT_FALSE(Visible("TutorialWindow"));
     TheSession().EarnCoins(4);
     run.Frames(30);
 
-    raft.Break();
+    raft.GetSegment(Segment::Middle)->Destroy();
     EXPECT_EQ(TheSession().GetState(), Session::State::Lost);
-    EXPECT_TRUE(TheSession().Level()->Player()->Model().dead);
     EXPECT_FALSE(TheSession().Level()->IsPlaying());
     EXPECT_FALSE(raft.IsMoving());
-    EXPECT_FALSE(raft.GetComponent<standins::RaftDestroyer>()->IsDestroying());
+    EXPECT_FALSE(raft.GetComponent<RaftDestroyer>()->IsActive());
     run.Frames(59);
     EXPECT_FALSE(Visible("LoseWindow"));
     run.Frames(2);
     EXPECT_TRUE(Visible("LoseWindow"));
+    EXPECT_NEAR(TheSession().Level()->Player()->GetTransform().LocalPosition().y, -1.2f, 0.05f)
+        << "the player sinks with its death";
     EXPECT_EQ(run.preferences.Store().GetInt("completed"), 5);
     EXPECT_EQ(run.preferences.Store().GetInt("coins"), 10);
 
@@ -142,7 +145,7 @@ TEST(Session, AfterSeveralReloadsOnePressOfPlayStartsTheLevelOnce) {
     EXPECT_EQ(run.world.FindFirst<Level>(), TheSession().Level()) << "one level, the others destroyed";
     Windows().GetOrCreateWindow<standins::StartWindow>().PressPlay();
     EXPECT_EQ(Count(run.log, "Window shown: PlayWindow"), 1u);
-    EXPECT_EQ(Count(run.log, "Raft moving"), 1u);
+    EXPECT_TRUE(TheSession().Raft()->IsMoving());
 }
 
 TEST(Session, ALevelWithoutAPlayerTemplateStopsTheLoadWithOneLine) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/flow/G.h"
-#include "game/flow/standins/RunTween.h"
+#include "game/tween/Tween.h"
 #include "support/log/PlatformLog.h"
 
 namespace game::standins {
@@ -21,7 +21,7 @@ void Window::Close() {
 
 engine::Routine LoadWindow::Load(float seconds, float progress) {
     const float start = _amount;
-    co_await RunTween(seconds, [this, start, progress](float t) { _amount = start + (progress - start) * t; });
+    co_await Tween::RunTween(seconds, [this, start, progress](float t) { _amount = start + (progress - start) * t; });
 }
 
 void StartWindow::Close() {
