@@ -15,7 +15,7 @@
 #include "engine/reflect/Resources.h"
 #include "engine/sdk/OfflineAnalyticsSdk.h"
 #include "engine/sdk/Sdks.h"
-#include "game/flow/FlowTypes.h"
+#include "game/GameTypes.h"
 #include "game/flow/G.h"
 #include "game/flow/GameResources.h"
 #include "game/flow/GameScenes.h"
@@ -79,7 +79,7 @@ void PlayLevel(benchmark::State& state, int sharks, int items) {
     Scratch scratch;
     WriteLevel(scratch, sharks, items);
     game::RegisterMetaLogReset();
-    game::RegisterFlowTypes();
+    game::RegisterGameTypes();
     {
         engine::World world(engine::WorldOptions{.seed = 7, .headless = true});
         engine::FrameFlushedPreferences preferences(world, (scratch.path / "data").string());

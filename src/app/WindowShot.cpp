@@ -8,25 +8,16 @@
 
 #include <fmt/format.h>
 
+#include "GameStart.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataDirectory.h"
-#include "engine/platform/FrameFlushedPreferences.h"
-#include "engine/reflect/LayeredFileSource.h"
-#include "engine/reflect/Resources.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WindowEvents.h"
-#include "engine/render/demo/Showcase.h"
-#include "engine/sdk/OfflineAnalyticsSdk.h"
-#include "engine/sdk/Sdks.h"
-#include "game/flow/FlowTypes.h"
 #include "game/flow/G.h"
-#include "game/flow/GameResources.h"
-#include "game/flow/GameScenes.h"
-#include "game/flow/MetaLogReset.h"
 #include "game/flow/Session.h"
 #include "game/flow/Startup.h"
 #include "support/io/IoErrors.h"
@@ -96,25 +87,16 @@ int RunWindowShot(const AppOptions& options, const GameOptions& game, const Wind
                window->DrawableSize().y, seed, dataDir);
     std::fflush(stdout);
 
-    game::RegisterMetaLogReset();
-    game::RegisterFlowTypes();
+    PrepareGameTypes();
     engine::World world(engine::WorldOptions{.seed = seed, .headless = false});
     world.GetScreen().SetSize(window->DrawableSize().x, window->DrawableSize().y);
     ApplySafeArea(options, world.GetScreen());
-    engine::FrameFlushedPreferences preferences(world, dataDir);
-    engine::Resources resources(
-        engine::LayeredFolders({options.resourceRoots.begin(), options.resourceRoots.end()}));
-    game::GameResources::Scope gameResources(resources);
-    engine::Sdks::Install(std::make_unique<engine::OfflineAnalyticsSdk>(game.analyticsDelay));
     std::vector<engine::RenderView> views;
     world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
         engine::CollectCameraViews(current, views);
-        if (views.empty()) views.push_back(engine::demo::ShowcaseView());
-        renderer->Render(current, views, window->DrawableSize(), engine::demo::ShowcaseLook());
+        renderer->Render(current, views, window->DrawableSize());
     });
-    game::RegisterGameScenes(world.Scenes());
-    // The game scene alone (through the null loader): the loader's own screen is not one of the windows.
-    world.Scenes().LoadAsync(game::GAME_SCENE);
+    const GameStart start(world, options, game, dataDir);
 
     const auto frames = static_cast<std::uint64_t>(std::max<std::int64_t>(options.frames, 1));
     const bool duringLoad = shot.window == "LoadWindow";

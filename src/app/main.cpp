@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     app::WindowShotOptions shot;
     CLI::App cli{"Driftwood: gather boards, grow the raft, fend off the sharks"};
     cli.add_flag("--headless", options.headless, "No window, no sound: a fixed 1/60 s step");
+    cli.add_flag("--demo", options.demo, "The window shows the renderer's demo scene instead of the game");
     auto* frames = cli.add_option("--frames", options.frames,
                                   "Frames to run headless, or before the window closes (default: until closed)")
         ->check(CLI::Validator(
@@ -84,8 +85,9 @@ int main(int argc, char** argv) {
         return app::ResetProgress(dataDir);
     }
 
-    if (options.headless && !options.screenshot.empty()) {
-        fmt::print(stderr, "driftwood: --screenshot needs rendering; drop --headless\n");
+    if (options.headless && (!options.screenshot.empty() || options.demo)) {
+        fmt::print(stderr, "driftwood: {} needs rendering; drop --headless\n",
+                   options.demo ? "--demo" : "--screenshot");
         return 2;
     }
     if (!shot.window.empty()) {
@@ -95,5 +97,5 @@ int main(int argc, char** argv) {
         }
         return app::RunWindowShot(options, game, shot);
     }
-    return options.headless ? app::RunHeadless(options, game) : app::RunWindowed(options);
+    return options.headless ? app::RunHeadless(options, game) : app::RunWindowed(options, game);
 }

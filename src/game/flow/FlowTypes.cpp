@@ -1,14 +1,7 @@
 #include "game/flow/FlowTypes.h"
 
-#include "engine/environment/EnvironmentTypes.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/camera/CameraTypes.h"
-#include "engine/input/InputTypes.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/ComponentTypes.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/reflect/SettingsAsset.h"
-#include "engine/ui/UiTypes.h"
 #include "game/flow/EnvironmentSettings.h"
 #include "game/flow/G.h"
 #include "game/flow/GameConfigs.h"
@@ -22,8 +15,6 @@
 #include "game/player/PlayerTypes.h"
 #include "game/progress/ItemTypes.h"
 #include "game/sharks/SharkTypes.h"
-#include "services/ServiceTypes.h"
-#include "ui/framework/WindowTypes.h"
 
 namespace game {
 
@@ -44,16 +35,6 @@ void RegisterFlowTypes() {
     RegisterPlayerTypes();
     RegisterSharkTypes();
     RegisterLootTypes();
-    // The engine's components that the game's templates use.
-    engine::RegisterPhysicsTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterUiTypes();
-    engine::RegisterInputTypes();
-    engine::RegisterCameraTypes();
-    services::RegisterServiceTypes();
-    ui::RegisterWindowTypes();
-    engine::RegisterEnvironmentTypes();
-    engine::RegisterRenderTypes();
 }
 
 }  // namespace game

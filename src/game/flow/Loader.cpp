@@ -1,6 +1,7 @@
 #include "game/flow/Loader.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "game/flow/GameScenes.h"
 #include "game/tween/Tween.h"
 
@@ -32,7 +33,12 @@ engine::Routine Loader::Load(float time, float progress) {
 
 void Loader::Close() {
     engine::SceneManager& scenes = GetWorld().Scenes();
-    if (scenes.LoadedCount() > 1) scenes.UnloadAsync(LOADER_SCENE);
+    if (scenes.LoadedCount() <= 1) return;
+    scenes.UnloadAsync(LOADER_SCENE);
+    // The loader's object outlives its scene (a Singleton); its screen must not, or it would cover
+    // the game from here on.
+    if (engine::Canvas* screen = GetSceneObject().GetComponentInChildren<engine::Canvas>())
+        screen->GetSceneObject().SetActive(false);
 }
 
 }  // namespace game

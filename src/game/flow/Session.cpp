@@ -171,8 +171,7 @@ void Session::Lose() {
     _state = State::Lost;
     if (_level && _level->Player() && _level->Player()->Model()) _level->Player()->Model()->Die();
     if (_level) _level->Stop();
-    CloseWindow<ui::RaftWindow>();
-    CloseWindow<ui::PlayWindow>();
+    CloseInLevelWindows();
     StartRoutine(ShowLoseUi());
     PlaySound("die", true);
     StopRaft();
@@ -180,14 +179,20 @@ void Session::Lose() {
 
 void Session::Win() {
     _state = State::Won;
-    CloseWindow<ui::RaftWindow>();
-    CloseWindow<ui::PlayWindow>();
+    CloseInLevelWindows();
     StartRoutine(ShowWinUi());
     StopRaft();
     game::Save& record = Record();
     record.IncLevel();
     record.ChangeCoinsAmount(_earnedCoins);
     record.Update();
+}
+
+// The tutorial's hint goes too: left open, it would stand over the result window for good.
+void Session::CloseInLevelWindows() {
+    CloseWindow<ui::RaftWindow>();
+    CloseWindow<ui::PlayWindow>();
+    CloseWindow<ui::TutorialWindow>();
 }
 
 void Session::StopRaft() {

@@ -82,6 +82,7 @@ TEST(Startup, ThroughTheLoaderEndsWithTheSessionReadyAndTheLoaderSceneGone) {
         engine::Transform* fill = Loader::Instance()->GetTransform().Find("Canvas/Bar/Fill");
         ASSERT_NE(fill, nullptr) << "the loader's object survived the unload of its scene";
         EXPECT_EQ(fill->GetSceneObject().GetComponent<engine::Image>()->FillAmount(), 1) << "the bar's image is full";
+        EXPECT_FALSE(fill->GetSceneObject().ActiveInHierarchy()) << "the loader's screen no longer covers the game";
     }
 }
 

@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsLayers.h"
+#include "engine/core/PhysicsLayers.h"
 
 #include <array>
 
