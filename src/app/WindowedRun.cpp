@@ -7,16 +7,20 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
-#include "Showcase.h"
+#include "engine/render/demo/Showcase.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
 #include "engine/render/Application.h"
+#include "engine/render/CameraViews.h"
 #include "engine/render/RenderError.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WindowEvents.h"
 
 namespace app {
 
@@ -25,44 +29,14 @@ namespace {
 // Without vsync the loop sleeps out the rest of each frame, so that it does not spin a core.
 constexpr double MAX_FRAMES_PER_SECOND = 60;
 
-struct LoopState {
-    bool quit = false;
-    bool resized = false;
-};
-
-void PumpEvents(LoopState& state) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT: state.quit = true; break;
-            case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE) state.quit = true;
-                break;
-            case SDL_APP_WILLENTERBACKGROUND: engine::Application::SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: engine::Application::SetPaused(false); break;
-            case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: state.resized = true; break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_FOCUS_LOST: engine::Application::SetPaused(true); break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: engine::Application::SetPaused(false); break;
-                    default: break;
-                }
-                break;
-            default: break;
-        }
-    }
-}
-
 int Screenshot(engine::World& world, engine::RenderWindow& window, const AppOptions& options) {
     const auto frames = static_cast<std::uint64_t>(std::max<std::int64_t>(options.frames, 1));
-    LoopState state;
+    engine::WindowRequests state;
     for (std::uint64_t frame = 1; frame <= frames && !state.quit; ++frame) {
-        PumpEvents(state);
+        engine::PumpWindowEvents(state);
         world.Step(engine::FixedStepDriver::STEP_SECONDS);
         if (frame == frames) {
-            const engine::Image image = engine::Renderer::ReadPixels(window.DrawableSize());
+            const engine::PixelImage image = engine::Renderer::ReadPixels(window.DrawableSize());
             std::string error;
             if (!engine::WritePng(image, options.screenshot, error)) {
                 fmt::print(stderr, "driftwood: {}\n", error);
@@ -80,10 +54,10 @@ int RealTime(engine::World& world, engine::RenderWindow& window, const AppOption
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / MAX_FRAMES_PER_SECOND));
     std::optional<engine::RealTimeDriver> driver(std::in_place, world);
-    LoopState state;
+    engine::WindowRequests state;
     auto next = Clock::now();
     for (std::uint64_t frame = 0; !state.quit && (!options.framesGiven || frame < static_cast<std::uint64_t>(options.frames));) {
-        PumpEvents(state);
+        engine::PumpWindowEvents(state);
         if (state.resized) {
             const glm::ivec2 size = window.DrawableSize();
             world.GetScreen().SetSize(size.x, size.y);
@@ -132,16 +106,20 @@ int RunWindowed(const AppOptions& options) {
                window->DrawableSize().y, window->RendererName(), window->Samples(), window->VsyncOn() ? "on" : "off",
                seed);
 
+    engine::RegisterRenderTypes();
     engine::World world(engine::WorldOptions{.seed = seed, .headless = false});
     const glm::ivec2 drawable = window->DrawableSize();
     world.GetScreen().SetSize(drawable.x, drawable.y);
     ApplySafeArea(options, world.GetScreen());
-    const engine::RenderView view = ShowcaseView();
+    // The scene's cameras show it; a scene without one is seen from the demo's camera.
+    std::vector<engine::RenderView> views;
     world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
-        renderer->Render(current, {&view, 1}, window->DrawableSize(), ShowcaseLook());
+        engine::CollectCameraViews(current, views);
+        if (views.empty()) views.push_back(engine::demo::ShowcaseView());
+        renderer->Render(current, views, window->DrawableSize(), engine::demo::ShowcaseLook());
     });
-    RegisterShowcaseScene(world.Scenes());
-    world.Scenes().LoadAsync(SHOWCASE_SCENE);
+    engine::demo::RegisterShowcaseScene(world.Scenes());
+    world.Scenes().LoadAsync(engine::demo::SHOWCASE_SCENE);
 
     return options.screenshot.empty() ? RealTime(world, *window, options) : Screenshot(world, *window, options);
 }

@@ -20,13 +20,15 @@ struct GameRun {
 };
 
 GameRun RunHeadless(const std::string& dataDir) {
-    const std::string command = std::string("'") + DRIFTWOOD_PATH + "' --headless --frames 3 --seed 1 --data-dir '" +
-                                dataDir + "' 2>&1 < /dev/null";
+    const std::string command = std::string("'") + DRIFTWOOD_PATH +
+                                "' --headless --frames 3 --seed 1 --data-dir '" + dataDir +
+                                "' 2>&1 < /dev/null";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> chunk;
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) run.output.append(chunk.data(), got);
+    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
+        run.output.append(chunk.data(), got);
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -48,14 +50,16 @@ TEST_P(HostilePreferencesAtStart, TheGameStartsWithAFreshStoreKeepsTheFileAsideA
 
     std::string keptAside;
     for (const std::string& name : dataDir.Names())
-        if (name.rfind(std::string(Preferences::FILE_NAME) + std::string(Preferences::DAMAGED_SUFFIX), 0) == 0)
+        if (name.rfind(std::string(Preferences::FILE_NAME) + std::string(Preferences::DAMAGED_SUFFIX), 0) ==
+            0)
             keptAside = name;
     ASSERT_FALSE(keptAside.empty()) << run.output;
     EXPECT_EQ(support::testing::WhatIsAt(dataDir / keptAside), was);
     EXPECT_NE(support::testing::WhatIsAt(path), was);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HostilePreferencesAtStart, ::testing::ValuesIn(support::testing::HostileCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, HostilePreferencesAtStart,
+                         ::testing::ValuesIn(support::testing::HostileCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

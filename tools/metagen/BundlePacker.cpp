@@ -48,7 +48,6 @@ struct Entry {
                           std::to_string(origin.index) + pointer + ": " + problem);
 }
 
-
 std::vector<std::uint8_t> Lz4Stored(const std::vector<std::uint8_t>& record, const Origin& origin) {
     std::vector<std::uint8_t> block(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(record.size()))));
     const int written = LZ4_compress_HC(reinterpret_cast<const char*>(record.data()),

@@ -42,7 +42,8 @@ void Decode(const Lz4DecodeOptions& options) {
         if (options.in == options.out || SameFile(options.in, options.out))
             Fail("OUT '" + options.out + "' is the input file itself; writing it would destroy the block");
         const std::vector<std::uint8_t> block = support::ReadInputFile(options.in, tools::LZ4_INPUT);
-        if (const auto fault = tools::CheckLz4Block(block)) Fail(options.in + ": not a whole LZ4 block: " + *fault);
+        if (const auto fault = tools::CheckLz4Block(block))
+            Fail(options.in + ": not a whole LZ4 block: " + *fault);
         support::MemoryStream input{std::span<const std::uint8_t>(block)};
         metagen::Lz4DecoderStream decoder(input, static_cast<std::int64_t>(block.size()));
         support::FileStream output(options.out, support::FileStream::Mode::CreateTruncate);
@@ -53,8 +54,8 @@ void Decode(const Lz4DecodeOptions& options) {
             total += static_cast<std::int64_t>(got);
         }
         output.Close();
-        std::cout << options.in << ": " << block.size() << " bytes decoded to " << options.out << ": " << total
-                  << " bytes\n";
+        std::cout << options.in << ": " << block.size() << " bytes decoded to " << options.out << ": "
+                  << total << " bytes\n";
     } catch (const support::IoError& error) {
         Fail(error.what());
     }

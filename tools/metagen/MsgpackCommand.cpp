@@ -13,9 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Command.h"
+#include "InputLimits.h"
 #include "metagen/msgpack/FormatError.h"
 #include "metagen/msgpack/MsgPackReader.h"
-#include "InputLimits.h"
 #include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 #include "support/io/MemoryStream.h"

@@ -2,23 +2,23 @@
 // record JSON of DataSave, fields in sync order) to a save file and back; decode prints JSON that
 // encode accepts. The save file's password comes from --secret-file (the file's first line), from
 // the SECRET_ENVIRONMENT variable, or from --secret, which shows it in the process list and so is
-// for throw-away passwords only; exactly one of the options, or the variable alone. The cipher keys come from the deployment settings,
-// by default the ones shipped with this source tree (DW_SHIPPED_DEPLOYMENT_FILE, compiled in),
-// or another file (--deployment); --salt-key and --vi-key override either key.
+// for throw-away passwords only; exactly one of the options, or the variable alone. The cipher keys come from
+// the deployment settings, by default the ones shipped with this source tree (DW_SHIPPED_DEPLOYMENT_FILE,
+// compiled in), or another file (--deployment); --salt-key and --vi-key override either key.
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "Command.h"
+#include "InputLimits.h"
 #include "metagen/meta/game/DataSave.h"
 #include "metagen/meta/json/RecordJson.h"
 #include "metagen/persist/AesKeys.h"
 #include "metagen/persist/Persister.h"
-#include "InputLimits.h"
 #include "support/io/InputFile.h"
-#include "support/json/JsonDocument.h"
 #include "support/io/IoErrors.h"
+#include "support/json/JsonDocument.h"
 #include "support/log/PlatformLog.h"
 
 namespace {
@@ -55,7 +55,8 @@ std::string Secret(const SaveOptions& options) {
     }
     if (options.secretGiven) return options.secret;
     if (const char* secret = std::getenv(SECRET_ENVIRONMENT)) return secret;
-    Fail(std::string("no password: give --secret-file FILE, set ") + SECRET_ENVIRONMENT + ", or give --secret");
+    Fail(std::string("no password: give --secret-file FILE, set ") + SECRET_ENVIRONMENT +
+         ", or give --secret");
 }
 
 metagen::AesKeys Keys(const SaveOptions& options) {

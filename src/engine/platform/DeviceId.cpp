@@ -67,7 +67,8 @@ std::optional<std::string> MachineId(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (!support::FileSystem::Exists(path)) continue;
         try {
-            if (auto id = IdInText(support::ReadInputText(path, {"machine id file", MAX_ID_FILE_BYTES}))) return id;
+            if (auto id = IdInText(support::ReadInputText(path, {"machine id file", MAX_ID_FILE_BYTES})))
+                return id;
         } catch (const support::IoError& error) {
             support::PlatformLog::Warning(std::string("Device id: skipping machine id file: ") +
                                           error.what());
@@ -79,7 +80,8 @@ std::optional<std::string> MachineId(const std::vector<std::string>& paths) {
 std::string KeptId(const std::string& dataDirectory) {
     const std::string path = dataDirectory + "/" + std::string(DeviceId::KEPT_ID_FILE);
     try {
-        if (auto id = IdInText(support::ReadInputText(path, {"device id file", MAX_ID_FILE_BYTES}))) return *id;
+        if (auto id = IdInText(support::ReadInputText(path, {"device id file", MAX_ID_FILE_BYTES})))
+            return *id;
         support::PlatformLog::Error("Device id file '" + path + "' holds no id of " +
                                     std::to_string(ID_DIGITS) +
                                     " hexadecimal digits; replacing it, so this device's id changes");

@@ -171,8 +171,9 @@ bool Preferences::Flush() {
         const std::string text = EncodePreferences(_values);
         if (text.size() > MAX_FILE_BYTES)
             throw support::IoError("'" + _filePath + "' would hold " + std::to_string(text.size()) +
-                                   " bytes, more than the " + std::to_string(MAX_FILE_BYTES) +
-                                   " a preferences file may have", 0, EFBIG);
+                                       " bytes, more than the " + std::to_string(MAX_FILE_BYTES) +
+                                       " a preferences file may have",
+                                   0, EFBIG);
         support::WriteFileAtomically(_filePath, text);
     } catch (const support::IoError& error) {
         // Temporary names differ per attempt, so repeats are recognised by the system's reason.

@@ -97,7 +97,8 @@ PreferenceMap DecodePreferences(std::string_view text) {
     try {
         document = support::ParseJsonDocument<Json>(text, "");
     } catch (const support::JsonDocumentError& error) {
-        throw PreferencesFormatError(error.Pointer().empty() ? std::string("not JSON: ") + error.what() : error.what());
+        throw PreferencesFormatError(error.Pointer().empty() ? std::string("not JSON: ") + error.what()
+                                                             : error.what());
     }
     if (!document.is_object())
         throw PreferencesFormatError("the top level is " + std::string(document.type_name()) +

@@ -28,8 +28,9 @@ public:
 std::string EncodePreferences(const PreferenceMap& preferences);
 
 // Reads the preferences file's text. Throws PreferencesFormatError when it is not JSON (with the
-// parser's line and column) or nested past support::MAX_JSON_DEPTH (with the JSON pointer), when the top level is not an object, or when a key holds anything but an
-// integer within 32 bits, a finite number within the float range, or a string (naming the key).
+// parser's line and column) or nested past support::MAX_JSON_DEPTH (with the JSON pointer), when the top
+// level is not an object, or when a key holds anything but an integer within 32 bits, a finite number within
+// the float range, or a string (naming the key).
 PreferenceMap DecodePreferences(std::string_view text);
 
 // True when the text can stand in the file as a key or a string value: valid UTF-8.

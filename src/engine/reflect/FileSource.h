@@ -18,7 +18,8 @@ public:
     // path is not a safe resource path; raises support::IoError naming the file when something is
     // there but cannot be read: support::InputFileError when it is no regular file (a FIFO, a
     // device, a directory) or holds more than maxBytes, checked before reading.
-    virtual std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::uint64_t maxBytes) const = 0;
+    virtual std::optional<std::vector<std::uint8_t>> Read(std::string_view path,
+                                                          std::uint64_t maxBytes) const = 0;
 };
 
 }  // namespace engine

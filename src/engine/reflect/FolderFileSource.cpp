@@ -10,7 +10,8 @@
 
 namespace engine {
 
-std::optional<std::vector<std::uint8_t>> FolderFileSource::Read(std::string_view path, std::uint64_t maxBytes) const {
+std::optional<std::vector<std::uint8_t>> FolderFileSource::Read(std::string_view path,
+                                                                std::uint64_t maxBytes) const {
     if (!IsSafeResourcePath(path)) return std::nullopt;
     const std::string file = (_root / std::filesystem::path(path)).string();
     // Only a path where nothing is counts as missing (a dangling link too); whatever else is there

@@ -18,7 +18,8 @@ public:
     // Takes effect at the next read.
     void SetRoot(std::filesystem::path root) { _root = std::move(root); }
 
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::uint64_t maxBytes) const override;
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view path,
+                                                  std::uint64_t maxBytes) const override;
 
 private:
     std::filesystem::path _root;

@@ -19,7 +19,8 @@ public:
 
     // The first layer's answer that is not "no such file". A layer that raises stops the search and
     // the error comes out: a later layer's copy would hide a file that exists but cannot be read.
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::uint64_t maxBytes) const override;
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view path,
+                                                  std::uint64_t maxBytes) const override;
 
 private:
     std::vector<std::unique_ptr<FileSource>> _layers;

@@ -106,7 +106,8 @@ std::optional<std::pair<std::string, std::vector<std::uint8_t>>> Resources::Find
     std::string_view path, std::span<const char* const> extensions, std::uint64_t maxBytes) const {
     for (const char* extension : extensions) {
         std::string file = std::string(path) + extension;
-        if (auto bytes = _source->Read(file, maxBytes)) return std::make_pair(std::move(file), std::move(*bytes));
+        if (auto bytes = _source->Read(file, maxBytes))
+            return std::make_pair(std::move(file), std::move(*bytes));
     }
     support::PlatformLog::Error("Resource not found: " + std::string(path));
     return std::nullopt;

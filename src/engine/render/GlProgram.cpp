@@ -61,11 +61,12 @@ GlProgram::~GlProgram() {
     glDeleteProgram(_program);
 }
 
-GLint GlProgram::Uniform(std::string_view name) {
-    auto it = _uniforms.find(std::string(name));
-    if (it == _uniforms.end())
-        it = _uniforms.emplace(std::string(name), glGetUniformLocation(_program, std::string(name).c_str())).first;
-    return it->second;
+GLint GlProgram::Uniform(const char* name) {
+    for (const auto& [known, location] : _uniforms)
+        if (known == name) return location;
+    const GLint location = glGetUniformLocation(_program, name);
+    _uniforms.emplace_back(name, location);
+    return location;
 }
 
 }  // namespace engine

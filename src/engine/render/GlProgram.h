@@ -4,7 +4,8 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/ShaderSource.h"
 
@@ -21,13 +22,14 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     void Use() const { glUseProgram(_program); }
-    // The location of a uniform, -1 when the program has none of that name (GL ignores -1).
-    GLint Uniform(std::string_view name);
+    // The location of a uniform, -1 when the program has none of that name (GL ignores -1). Looked
+    // up once per name: pass string literals, whose addresses are the cache's keys.
+    GLint Uniform(const char* name);
 
 private:
     GLuint _program = 0;
     std::string _name;
-    std::unordered_map<std::string, GLint> _uniforms;
+    std::vector<std::pair<const char*, GLint>> _uniforms;
 };
 
 }  // namespace engine

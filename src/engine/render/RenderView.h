@@ -16,7 +16,7 @@ struct RenderView {
     // Vertical field of view in degrees; clip distances in world units.
     float verticalFov = 60;
     float nearClip = 0.1f;
-    float farClip = 600;
+    float farClip = 1500;
     // The part of the drawable it covers, as fractions: x, y from the bottom-left, width, height.
     glm::vec4 viewport{0, 0, 1, 1};
 

@@ -20,9 +20,26 @@ void AskForContext(std::int32_t samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
 }
 
+bool IsSoftwareRasteriser(const std::string& renderer) {
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+}
+
 }  // namespace
 
 std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowOptions& options, std::string& error) {
+    auto window = OpenWithSamples(options, options.samples, error);
+    // Which rasteriser serves shows only once a context exists; on a software one the window is made
+    // again with its own sample count.
+    if (window && options.softwareSamples != options.samples && IsSoftwareRasteriser(window->RendererName()) &&
+        window->Samples() != options.softwareSamples) {
+        window.reset();
+        window = OpenWithSamples(options, options.softwareSamples, error);
+    }
+    return window;
+}
+
+std::unique_ptr<RenderWindow> RenderWindow::OpenWithSamples(const WindowOptions& options, std::int32_t requested,
+                                                            std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no video driver: {}", SDL_GetError());
         return nullptr;
@@ -31,7 +48,7 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowOptions& options, s
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     // Multisampled first; a driver without it gets a plain context rather than none.
-    for (const std::int32_t samples : {options.samples, 0}) {
+    for (const std::int32_t samples : {requested, 0}) {
         AskForContext(samples);
         window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, flags);
@@ -78,6 +95,14 @@ glm::ivec2 RenderWindow::WindowSize() const {
 
 void RenderWindow::Present() {
     SDL_GL_SwapWindow(_window);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void RenderWindow::WaitForGpu() const {
+    glFinish();
 }
 
 }  // namespace engine

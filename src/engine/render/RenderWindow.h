@@ -19,6 +19,9 @@ struct WindowOptions {
     bool resizable = true;
     // Multisampling samples asked for; the window falls back to none where the driver offers none.
     std::int32_t samples = 4;
+    // Samples on a software rasteriser (Mesa's llvmpipe or softpipe), where multisampling about
+    // doubles the cost of every frame: by default none.
+    std::int32_t softwareSamples = 0;
     // Vsync is asked for; whether it holds shows in VsyncOn (the frame loop caps its rate anyway).
     bool vsync = true;
 };
@@ -48,9 +51,13 @@ public:
 
     // Shows the frame drawn into the back buffer.
     void Present();
+    // Blocks until the GL has finished every command issued so far (for measuring GPU time).
+    void WaitForGpu() const;
 
 private:
     RenderWindow() = default;
+    static std::unique_ptr<RenderWindow> OpenWithSamples(const WindowOptions& options, std::int32_t samples,
+                                                         std::string& error);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;

@@ -1,15 +1,24 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <exception>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/mat3x3.hpp>
 
+#include <fmt/format.h>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Polyline.h"
 #include "engine/core/World.h"
+#include "engine/render/ImmediateDrawer.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/log/PlatformLog.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/SceneQuery.h"
 
@@ -17,15 +26,16 @@ namespace engine {
 
 namespace {
 
-// The sea's grid: fine near its centre, coarser towards its rim, where the camera sees it from afar.
-constexpr std::int32_t WATER_CELLS = 128;
+// The sea's grid: fine near its centre, much coarser towards its rim, where the camera sees it from
+// afar, so that one grid reaches the horizon.
+constexpr std::int32_t WATER_CELLS = 96;
 
 Mesh MakeWaterGrid() {
     Mesh grid = MakePlaneGrid(WATER_CELLS, WATER_CELLS);
     for (MeshVertex& vertex : grid.vertices) {
         for (float* axis : {&vertex.position.x, &vertex.position.z}) {
             const float twice = *axis * 2;
-            *axis = 0.5f * twice * (0.35f + 0.65f * std::abs(twice));
+            *axis = 0.5f * twice * (0.08f + 0.92f * twice * twice);
         }
     }
     return grid;
@@ -35,8 +45,10 @@ glm::vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
 }
 
-glm::vec3 LinearRgb(const Color& color, float intensity) {
-    return glm::pow(glm::max(Rgb(color), glm::vec3(0)), glm::vec3(2.2f)) * intensity;
+// The shaders' linear space: a gamma of 2.
+glm::vec3 LinearRgb(const Color& color, float intensity = 1) {
+    const glm::vec3 rgb = glm::max(Rgb(color), glm::vec3(0));
+    return rgb * rgb * intensity;
 }
 
 glm::vec3 TowardsLight(const SceneLook& look) {
@@ -68,12 +80,28 @@ glm::mat4 ModelMatrix(const MeshRenderer& renderer) {
 Renderer::Renderer(GlslDialect dialect)
     : _meshProgram(FindShaderSource("mesh"), dialect),
       _waterProgram(FindShaderSource("water"), dialect),
-      _skyProgram(FindShaderSource("sky"), dialect) {
+      _skyProgram(FindShaderSource("sky"), dialect),
+      _colorProgram(FindShaderSource("color"), dialect),
+      _ui(dialect) {
     glGenVertexArrays(1, &_emptyVertexArray);
+    glGenVertexArrays(1, &_colorVertexArray);
+    glGenBuffers(1, &_colorBuffer);
+    glBindVertexArray(_colorVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _colorBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(ColorVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, corner)));
+    glBindVertexArray(0);
     _waterGrid = std::make_unique<GlMesh>(MakeWaterGrid());
 }
 
 Renderer::~Renderer() {
+    glDeleteBuffers(1, &_colorBuffer);
+    glDeleteVertexArrays(1, &_colorVertexArray);
     glDeleteVertexArrays(1, &_emptyVertexArray);
 }
 
@@ -89,6 +117,9 @@ const GlMesh& Renderer::MeshFor(const MeshKey& key) {
 void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec2 drawableSize,
                       const SceneLook& look) {
     CollectActive(world, _found);
+    CollectActive(world, _polylines);
+    CollectActive(world, _particleSystems);
+    CollectActive(world, _drawers);
     const auto time = static_cast<float>(world.GetTime().GameTime());
 
     glEnable(GL_MULTISAMPLE);
@@ -111,8 +142,6 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
         const glm::mat4 viewProjection =
             ClipProjection(view, static_cast<float>(size.x) / static_cast<float>(size.y)) * view.worldToCamera;
 
-        DrawSky(viewProjection, look);
-
         _opaque.clear();
         _water.clear();
         _blended.clear();
@@ -126,6 +155,8 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
                 _opaque.push_back({renderer, distance});
         }
         std::sort(_blended.begin(), _blended.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+        // Near to far, so that the depth test spares the pixels hidden behind what is drawn first.
+        std::sort(_opaque.begin(), _opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -137,30 +168,70 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
         glDisable(GL_BLEND);
         for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection, look);
         for (const Draw& draw : _water) DrawWater(*draw.renderer, viewProjection, view, look, time);
+        DrawSky(view, static_cast<float>(size.x) / static_cast<float>(size.y), look);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         for (const Draw& draw : _blended) DrawMesh(*draw.renderer, viewProjection, look);
+        DrawBlendedLayer(viewProjection, view);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
+    _ui.Draw(drawableSize);
 }
 
-void Renderer::DrawSky(const glm::mat4& viewProjection, const SceneLook& look) {
-    glDisable(GL_DEPTH_TEST);
+void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view) {
+    _batch.Clear();
+    for (const Polyline* line : _polylines) _batch.AddLine(line->points, line->width, line->color, view.position);
+    // The camera's right and up axes in the world: the rows of its rotation.
+    const glm::vec3 right{view.worldToCamera[0][0], view.worldToCamera[1][0], view.worldToCamera[2][0]};
+    const glm::vec3 up{view.worldToCamera[0][1], view.worldToCamera[1][1], view.worldToCamera[2][1]};
+    for (const ParticleSystem* system : _particleSystems)
+        for (const Particle& particle : system->Particles())
+            _batch.AddBillboard(particle.position, particle.size, particle.color, right, up);
+    for (ImmediateDrawer* drawer : _drawers) {
+        ImmediateCommand command(_batch, view);
+        try {
+            drawer->Draw(view, command);
+        } catch (const std::exception& failure) {
+            support::PlatformLog::Error(fmt::format("Immediate drawing of '{}' failed: {}",
+                                                    drawer->GetSceneObject().Name(), failure.what()));
+        }
+    }
+    if (_batch.Vertices().empty()) return;
     glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
+    _colorProgram.Use();
+    glUniformMatrix4fv(_colorProgram.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glBindVertexArray(_colorVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _colorBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.Vertices().size() * sizeof(ColorVertex)),
+                 _batch.Vertices().data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_batch.Vertices().size()));
+    glEnable(GL_CULL_FACE);
+}
+
+void Renderer::DrawSky(const RenderView& view, float aspect, const SceneLook& look) {
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     _skyProgram.Use();
-    const glm::mat4 inverse = glm::inverse(viewProjection);
-    glUniformMatrix4fv(_skyProgram.Uniform("u_inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    // The camera's axes in the world (the rows of its rotation), scaled to the screen's half extents
+    // at unit distance.
+    const glm::mat4& toCamera = view.worldToCamera;
+    const float halfHeight = std::tan(glm::radians(view.verticalFov) / 2);
+    const glm::vec3 right = glm::vec3(toCamera[0][0], toCamera[1][0], toCamera[2][0]) * halfHeight * aspect;
+    const glm::vec3 up = glm::vec3(toCamera[0][1], toCamera[1][1], toCamera[2][1]) * halfHeight;
+    const glm::vec3 forward{toCamera[0][2], toCamera[1][2], toCamera[2][2]};
+    glUniform3fv(_skyProgram.Uniform("u_rayRight"), 1, glm::value_ptr(right));
+    glUniform3fv(_skyProgram.Uniform("u_rayUp"), 1, glm::value_ptr(up));
+    glUniform3fv(_skyProgram.Uniform("u_rayForward"), 1, glm::value_ptr(forward));
     glUniform3fv(_skyProgram.Uniform("u_topColor"), 1, glm::value_ptr(Rgb(look.skyTop)));
     glUniform3fv(_skyProgram.Uniform("u_horizonColor"), 1, glm::value_ptr(Rgb(look.skyHorizon)));
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection, const SceneLook& look) {
@@ -215,18 +286,20 @@ void Renderer::DrawWater(const MeshRenderer& renderer, const glm::mat4& viewProj
                  glm::value_ptr(LinearRgb(look.lightColor, look.lightIntensity)));
     glUniform3fv(_waterProgram.Uniform("u_ambientColor"), 1,
                  glm::value_ptr(LinearRgb(look.ambientColor, look.ambientIntensity)));
-    glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1, glm::value_ptr(Rgb(look.seaNear)));
-    glUniform3fv(_waterProgram.Uniform("u_farColor"), 1, glm::value_ptr(Rgb(look.seaFar)));
-    glUniform3fv(_waterProgram.Uniform("u_crestColor"), 1, glm::value_ptr(Rgb(look.seaCrest)));
-    glUniform3fv(_waterProgram.Uniform("u_hazeColor"), 1, glm::value_ptr(Rgb(look.skyHorizon)));
+    glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1, glm::value_ptr(LinearRgb(look.seaNear)));
+    glUniform3fv(_waterProgram.Uniform("u_farColor"), 1, glm::value_ptr(LinearRgb(look.seaFar)));
+    glUniform3fv(_waterProgram.Uniform("u_crestColor"), 1, glm::value_ptr(LinearRgb(look.seaCrest)));
+    // Far off, the sea takes on the sky's horizon colour, half way.
+    const glm::vec3 haze = glm::mix(LinearRgb(look.seaFar), LinearRgb(look.skyHorizon), 0.5f);
+    glUniform3fv(_waterProgram.Uniform("u_hazeColor"), 1, glm::value_ptr(haze));
     glUniform2fv(_waterProgram.Uniform("u_depthRange"), 1, glm::value_ptr(look.seaDepthRange));
     glDisable(GL_CULL_FACE);
     _waterGrid->Draw();
     glEnable(GL_CULL_FACE);
 }
 
-Image Renderer::ReadPixels(glm::ivec2 size) {
-    Image image;
+PixelImage Renderer::ReadPixels(glm::ivec2 size) {
+    PixelImage image;
     image.width = size.x;
     image.height = size.y;
     image.rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);

@@ -1,17 +1,18 @@
 #include "game/flow/EnvironmentSettings.h"
 
+#include "engine/environment/RenderSettings.h"
 #include "game/flow/LightManager.h"
 #include "support/log/PlatformLog.h"
 
 namespace game {
 
 void EnvironmentSettings::Apply() const {
+    engine::RenderSettings& look = engine::RenderSettings::Current();
     if (skyboxMaterial)
-        standins::SceneLook::sky = skyboxMaterial;
+        look.sky = *skyboxMaterial;
     else
         support::PlatformLog::Error("Environment settings " + name + " not set skybox");
-    standins::SceneLook::flatAmbient = true;
-    standins::SceneLook::ambientColor = ambientColor;
+    look.ambientColor = ambientColor;
     LightManager* light = LightManager::Instance();
     if (!light) {
         support::PlatformLog::Error("Environment settings " + name + ": there is no LightManager to light the scene");

@@ -2,10 +2,13 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/environment/EnvironmentTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/ComponentTypes.h"
 #include "engine/reflect/SettingsAsset.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "game/flow/EnvironmentSettings.h"
 #include "game/flow/G.h"
 #include "game/flow/GameConfigs.h"
@@ -15,11 +18,8 @@
 #include "game/flow/Loader.h"
 #include "game/flow/LoaderView.h"
 #include "game/flow/Session.h"
-#include "game/flow/standins/FilledImage.h"
-#include "game/flow/standins/LookStandins.h"
 #include "game/flow/standins/ServiceStandins.h"
 #include "game/flow/standins/WindowStandins.h"
-#include "engine/ui/UiTypes.h"
 #include "game/loot/LootTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/progress/ItemTypes.h"
@@ -37,25 +37,22 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<LightManager>("LightManager");
     ComponentTypes::Register<Island>("Island");
 
-    ComponentTypes::Register<standins::FilledImage>("FilledImage");
     ComponentTypes::Register<standins::WindowsController>("WindowsController");
     ComponentTypes::Register<standins::CameraManager>("CameraManager");
     ComponentTypes::Register<standins::AudioManager>("AudioManager");
-    ComponentTypes::Register<standins::Light>("Light");
-    ComponentTypes::Register<standins::MeshRenderer>("MeshRenderer");
-    ComponentTypes::Register<standins::WaterSurface>("WaterSurface");
 
     engine::RegisterSettingsAsset<EnvironmentSettings>("EnvironmentSettings");
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
-    engine::RegisterSettingsAsset<standins::Material>("Material");
     RegisterItemTypes();
     RegisterPlayerTypes();
     RegisterSharkTypes();
     RegisterLootTypes();
-    // The engine's components that the game's templates use.
+    engine::RegisterUiTypes();
+    engine::RegisterEnvironmentTypes();
+    engine::RegisterRenderTypes();
+    // The engine's components that the player, raft, loot and shark templates use.
     engine::RegisterPhysicsTypes();
     engine::RegisterAnimTypes();
-    engine::RegisterUiTypes();
     engine::RegisterInputTypes();
     engine::RegisterCameraTypes();
 }

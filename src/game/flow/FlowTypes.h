@@ -4,9 +4,9 @@ namespace game {
 
 // Registers the game flow's component types and settings assets with the reflection layer under
 // their class names (G, Loader, LoaderView, Session, Level, LightManager, Island, the stand-ins;
-// EnvironmentSettings, GameConfigs, Material), the item types, the player, shark and loot types, and
-// the engine's physics, animation, UI, input and camera components. Takes effect at once; calling it
-// again changes nothing. Call before the first template loads.
+// EnvironmentSettings, GameConfigs), the item types, the player, shark and loot types, and the UI,
+// environment, render, physics, animation, input and camera layers' components. Takes effect at
+// once; calling it again changes nothing. Call before the first template loads.
 void RegisterFlowTypes();
 
 }  // namespace game

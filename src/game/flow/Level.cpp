@@ -64,7 +64,7 @@ engine::Routine Level::Init() {
     }
     if (environmentSettings) {
         environmentSettings->Apply();
-        for (const engine::Ref<standins::MeshRenderer>& renderer : waterRenderers)
+        for (const engine::Ref<engine::MeshRenderer>& renderer : waterRenderers)
             if (renderer) renderer->material = environmentSettings->waterMaterial;
     }
     co_await engine::NextFrame();
@@ -77,7 +77,7 @@ engine::Routine Level::Init() {
     _enemies.clear();
     _loots.clear();
     _passedTimes.clear();
-    _water = engine::Ref<standins::WaterSurface>(GetSceneObject().GetComponentInChildren<standins::WaterSurface>());
+    _water = engine::Ref<engine::WaterSurface>(GetSceneObject().GetComponentInChildren<engine::WaterSurface>());
 
     if (boardsOnStart && _boardTemplate)
         for (std::int32_t i = 0; i < startBoardsCount; ++i) {

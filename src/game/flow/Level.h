@@ -13,7 +13,8 @@
 #include "engine/reflect/Template.h"
 #include "game/flow/EnemySpawnTime.h"
 #include "game/flow/EnvironmentSettings.h"
-#include "game/flow/standins/LookStandins.h"
+#include "engine/environment/WaterSurface.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ public:
     std::vector<EnemySpawnTime> enemySpawnTimes;
     engine::ResourceRef<EnvironmentSettings> environmentSettings;
     // Water surfaces that take the environment's water material.
-    std::vector<engine::Ref<standins::MeshRenderer>> waterRenderers;
+    std::vector<engine::Ref<engine::MeshRenderer>> waterRenderers;
 
     template <class V>
     static void Fields(V& v) {
@@ -96,7 +97,7 @@ public:
     float WaterSpeed() const { return spawnBoardSpeed; }
 
     game::Player* Player() const { return _player.Get(); }
-    standins::WaterSurface* Water() const { return _water.Get(); }
+    engine::WaterSurface* Water() const { return _water.Get(); }
     game::CoinCamera* CoinCamera() const { return _coinCamera.Get(); }
 
     // What the run has done so far, for the play window and for tests.
@@ -133,7 +134,7 @@ private:
     std::shared_ptr<const engine::Template> _playerTemplate, _boardTemplate, _lootTemplate, _sharkTemplate,
         _islandTemplate, _coinCameraTemplate;
     engine::Ref<game::Player> _player;
-    engine::Ref<standins::WaterSurface> _water;
+    engine::Ref<engine::WaterSurface> _water;
     engine::Ref<game::CoinCamera> _coinCamera;
     double _lastBoardSpawnTime = 0, _lastLootSpawnTime = 0;
     float _currentDuration = 0;

@@ -11,7 +11,7 @@ LightManager* LightManager::Instance() {
 
 void LightManager::OnCreate() {
     ManagerInstance<LightManager>::Register(*this);
-    _light = engine::Ref<standins::Light>(GetComponent<standins::Light>());
+    _light = engine::Ref<engine::DirectionalLight>(GetComponent<engine::DirectionalLight>());
     if (!_light) support::PlatformLog::Error("LightManager have not Light component.");
 }
 

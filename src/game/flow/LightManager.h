@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Color.h"
-#include "game/flow/standins/LookStandins.h"
+#include "engine/environment/DirectionalLight.h"
 
 namespace game {
 
@@ -22,13 +22,13 @@ public:
     void SetLightColor(const engine::Color& color);
     void SetLightIntensity(float intensity);
 
-    standins::Light* GetLight() const { return _light.Get(); }
+    engine::DirectionalLight* GetLight() const { return _light.Get(); }
 
 protected:
     void OnCreate() override;
 
 private:
-    engine::Ref<standins::Light> _light;
+    engine::Ref<engine::DirectionalLight> _light;
 };
 
 }  // namespace game

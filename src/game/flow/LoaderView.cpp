@@ -4,7 +4,7 @@ namespace game {
 
 void LoaderView::Fill(float value) {
     _amount = value;
-    if (standins::FilledImage* image = _filler.Get()) image->fillAmount = value;
+    if (engine::Image* image = _filler.Get()) image->SetFillAmount(value);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/flow/standins/FilledImage.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ protected:
     void OnCreate() override { Fill(0); }
 
 private:
-    engine::Ref<standins::FilledImage> _filler;
+    engine::Ref<engine::Image> _filler;
     float _amount = 0;
 };
 

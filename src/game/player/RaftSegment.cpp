@@ -6,9 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/constants.hpp>
-
 #include "engine/core/Rotation.h"
 #include "engine/core/TransformExtensions.h"
 #include "engine/core/World.h"
@@ -22,7 +19,7 @@ namespace game {
 
 void RaftSegment::Init(float health) {
     _health = _maxHealth = health;
-    if (Level* level = CurrentLevel()) _water = engine::Ref<standins::WaterSurface>(level->Water());
+    if (Level* level = CurrentLevel()) _water = engine::Ref<engine::WaterSurface>(level->Water());
     const auto quarter = static_cast<float>(support::Random::Range(-2, 2));
     GetTransform().SetEulerAngles({0, quarter * 90, 0});
     std::vector<engine::SceneObject*> points;
@@ -71,14 +68,12 @@ void RaftSegment::Heal() {
 }
 
 void RaftSegment::AfterUpdate() {
-    const standins::WaterSurface* water = _water.Get();
+    const engine::WaterSurface* water = _water.Get();
     if (!water) return;
-    const float d = glm::distance(GetTransform().Position(), water->waveOriginPosition);
-    const auto time = static_cast<float>(GetWorld().GetTime().GameTime());
-    const float phase = water->waveLength != 0 ? std::fmod(d, water->waveLength) / water->waveLength : 0;
-    const float height = water->waveHeight * std::sin(phase * glm::two_pi<float>() +
-                                                      time * glm::two_pi<float>() * water->waveFrequency);
-    engine::TransformExtensions::SetPositionY(GetTransform(), height + WATER_CLEARANCE);
+    const glm::vec3 position = GetTransform().Position();
+    const float rest = water->GetTransform().Position().y;
+    engine::TransformExtensions::SetPositionY(GetTransform(),
+                                              rest + water->HeightAt(position.x, position.z) + WATER_CLEARANCE);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "metagen/conf/LittleEndian.h"
@@ -21,6 +22,8 @@ namespace {
 // The fewest bytes one entry row can take: a fixarray header and six one-byte items. Bounds the
 // room set aside for a table whose declared count comes off the input.
 constexpr std::int64_t MIN_ROW_BYTES = 7;
+// The items of an entry row that are read; any after them are skipped.
+constexpr std::size_t ROW_ITEMS = 6;
 
 }  // namespace
 
@@ -49,46 +52,107 @@ bool Configs::Load(std::unique_ptr<support::Stream> source) {
     support::Log::Info("Loading configs: " + std::to_string(count));
 
     const std::int64_t rowsThatFit = (_source->Length() - _source->Position()) / MIN_ROW_BYTES;
-    const auto expected = static_cast<std::size_t>(std::clamp<std::int64_t>(rowsThatFit, 0, count));
-    _data.reserve(expected);
-    _ids.Reserve(expected);
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (const std::optional<std::string> failure = ReadEntry(table)) return Check(false, *failure);
+    _data.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(rowsThatFit, 0, count)));
+    // The rows are read first and indexed after, which lets the index fill without waiting on a
+    // cache miss per id. The outcome is that of checking each row as it is read: a duplicate comes
+    // from a row before the one where reading failed or threw, so it is the first failure, and the
+    // table is cut in front of it.
+    std::optional<std::string> failure;
+    std::optional<std::uint32_t> unkeptFormat;
+    std::exception_ptr thrown;
+    try {
+        for (std::int32_t i = 0; i < count && !failure; ++i) failure = ReadEntry(table, unkeptFormat);
+    } catch (...) {
+        thrown = std::current_exception();
     }
+    const std::size_t kept = IndexEntries();
+    if (kept < _data.size()) {
+        failure = DuplicateText(_data[kept]);
+        unkeptFormat = _data[kept].format;
+        thrown = nullptr;
+        _data.erase(_data.begin() + static_cast<std::ptrdiff_t>(kept), _data.end());
+    }
+    for (const ConfEntry& entry : _data) CountFormat(entry.format);
+    if (unkeptFormat) CountFormat(*unkeptFormat);
+    if (thrown) std::rethrow_exception(thrown);
+    if (failure) return Check(false, *failure);
     support::Log::Info("Loading configs done");
     return true;
 }
 
-std::optional<std::string> Configs::ReadEntry(MsgPackDataReader& table) {
-    if (table.BeginContainer() != MetaIoError::NONE) return "bad array";
+std::optional<std::string> Configs::ReadEntry(MsgPackDataReader& table, std::optional<std::uint32_t>& unkeptFormat) {
+    unkeptFormat.reset();
+    // The common row, six integers, in one step; any other row value by value. Either way the
+    // checks below run in the order of the items, so the first failure is the same.
+    std::array<std::uint32_t, ROW_ITEMS> row{};
+    const bool whole = table.TryReadIntegerArray(row);
+    if (!whole && table.BeginContainer() != MetaIoError::NONE) return "bad array";
+    // Item `item` of the row as 32 bits; false when it cannot be read (the size is read signed).
+    const auto take = [&](std::size_t item) {
+        if (whole) return true;
+        if (item + 1 < ROW_ITEMS) return table.ReadU32(row[item]) == MetaIoError::NONE;
+        std::int32_t size = 0;
+        const bool read = table.ReadI32(size) == MetaIoError::NONE;
+        row[item] = static_cast<std::uint32_t>(size);
+        return read;
+    };
     ConfEntry entry;
-    if (table.ReadU32(entry.format) != MetaIoError::NONE) return "bad format";
+    if (!take(0)) return "bad format";
+    entry.format = row[0];
     if (entry.format > ConfEntry::MAX_FORMAT) return "Unknown format: " + std::to_string(entry.format);
-    ++(entry.format == ConfEntry::FMT_LZ4 || entry.format == ConfEntry::FMT_LZ4_REF ? stats_lz4 : stats_bin);
-    if (table.ReadU32(entry.id) != MetaIoError::NONE) return "bad id";
+    unkeptFormat = entry.format;
+    if (!take(1)) return "bad id";
+    entry.id = row[1];
     if (entry.id == 0) return "0 id";
-    if (table.ReadU32(entry.strid) != MetaIoError::NONE) return "bad strid";
-    if (table.ReadU32(entry.class_id) != MetaIoError::NONE) return "bad classid";
-    std::uint32_t offset = 0;
-    if (table.ReadU32(offset) != MetaIoError::NONE) return "bad offset";
-    if (table.ReadI32(entry.stream_size) != MetaIoError::NONE) return "bad size";
+    if (!take(2)) return "bad strid";
+    entry.strid = row[2];
+    if (!take(3)) return "bad classid";
+    entry.class_id = row[3];
+    if (!take(4)) return "bad offset";
+    if (!take(5)) return "bad size";
+    entry.stream_size = static_cast<std::int32_t>(row[5]);
     if (entry.stream_size == 0) return "0 size for " + std::to_string(entry.id);
-    entry.stream_pos = HEADER_BYTES + static_cast<std::int64_t>(_header.headerSize) + offset;
-
-    const int code = _ids.Contains(entry.id) ? 1 : entry.strid != 0 && _strids.Contains(entry.strid) ? 2 : 0;
-    if (code != 0)
-        return "Duplicate id: " + std::to_string(entry.id) + "(" + std::to_string(entry.strid) + ") " +
-               std::to_string(code);
-    AddEntry(entry);
-    if (table.EndContainer() != MetaIoError::NONE) return "";
+    entry.stream_pos = HEADER_BYTES + static_cast<std::int64_t>(_header.headerSize) + row[4];
+    // Kept before the end of its array is read: a row whose trailing items fail is still in the table.
+    _data.push_back(entry);
+    unkeptFormat.reset();
+    if (!whole && table.EndContainer() != MetaIoError::NONE) return "";
     return std::nullopt;
 }
 
-void Configs::AddEntry(const ConfEntry& entry) {
-    const auto index = static_cast<std::int32_t>(_data.size());
-    _data.push_back(entry);
-    _ids.Insert(entry.id, index);
-    if (entry.strid != 0) _strids.Insert(entry.strid, index);
+std::size_t Configs::IndexEntries() {
+    // Looked up this many rows ahead of their insertion.
+    constexpr std::size_t AHEAD = 16;
+    const std::size_t count = _data.size();
+    _ids.Reserve(count);
+    _strids.Reserve(static_cast<std::size_t>(
+        std::count_if(_data.begin(), _data.end(), [](const ConfEntry& entry) { return entry.strid != 0; })));
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + AHEAD < count) {
+            const ConfEntry& ahead = _data[index + AHEAD];
+            _ids.Prefetch(ahead.id);
+            if (ahead.strid != 0) _strids.Prefetch(ahead.strid);
+        }
+        const ConfEntry& entry = _data[index];
+        if (DuplicateCode(entry) != 0) return index;
+        _ids.Insert(entry.id, static_cast<std::int32_t>(index));
+        if (entry.strid != 0) _strids.Insert(entry.strid, static_cast<std::int32_t>(index));
+    }
+    return count;
+}
+
+int Configs::DuplicateCode(const ConfEntry& entry) const {
+    if (_ids.Contains(entry.id)) return 1;
+    return entry.strid != 0 && _strids.Contains(entry.strid) ? 2 : 0;
+}
+
+std::string Configs::DuplicateText(const ConfEntry& entry) const {
+    return "Duplicate id: " + std::to_string(entry.id) + "(" + std::to_string(entry.strid) + ") " +
+           std::to_string(DuplicateCode(entry));
+}
+
+void Configs::CountFormat(std::uint32_t format) {
+    ++(format == ConfEntry::FMT_LZ4 || format == ConfEntry::FMT_LZ4_REF ? stats_lz4 : stats_bin);
 }
 
 const ConfEntry* Configs::FindEntry(std::uint32_t id) const {
@@ -206,8 +270,8 @@ std::shared_ptr<game::ConfBase> Configs::Resolve(std::int64_t index) {
     } const release{_bytes};
     MsgPackDataReader& reader = _bytes.Open(entry, *_source);
     const std::shared_ptr<IMetaStruct> made = game::AutogenBundle::createById(entry.class_id);
-    support::Error::Verify(made != nullptr, "Unknown class id " + std::to_string(entry.class_id) + " of config " +
-                                                std::to_string(entry.id));
+    support::Error::Verify(made != nullptr, "Unknown class id " + std::to_string(entry.class_id) +
+                                                " of config " + std::to_string(entry.id));
     const MetaSyncContext context = MetaSyncContext::NewForRead(&game::AutogenBundle::createById, reader);
     const MetaIoError error = Meta::SyncSafe(context, *made);
     if (error != MetaIoError::NONE) {

@@ -187,9 +187,17 @@ public:
     bool Check(bool condition, const std::string& message) const;
 
 private:
-    // The failure text of one entry row, or none when it was read and added.
-    std::optional<std::string> ReadEntry(MsgPackDataReader& table);
-    void AddEntry(const ConfEntry& entry);
+    // Reads one entry row and appends it to the table, not indexed yet; the failure text, or none.
+    // `unkeptFormat` is the known format of a row that was read in part and not appended (it counts
+    // in the stats), else empty.
+    std::optional<std::string> ReadEntry(MsgPackDataReader& table, std::optional<std::uint32_t>& unkeptFormat);
+    // Indexes the rows in table order up to the first whose id, or non-zero strid, an earlier row
+    // has; answers how many were indexed (all of them when none repeats).
+    std::size_t IndexEntries();
+    // 1 when an indexed row has the entry's id, 2 when one has its non-zero strid, else 0.
+    int DuplicateCode(const ConfEntry& entry) const;
+    std::string DuplicateText(const ConfEntry& entry) const;
+    void CountFormat(std::uint32_t format);
     std::int64_t IndexOf(std::uint32_t id) const;
     std::int64_t IndexOf(std::string_view strid) const;
     // The record of the entry at index, resolving it first; null for index -1.

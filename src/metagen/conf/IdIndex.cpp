@@ -35,9 +35,8 @@ void IdIndex::Clear() {
 }
 
 std::size_t IdIndex::SlotOf(std::uint32_t key) const {
-    // Fibonacci hashing spreads ids that differ only in their low or high bits alike.
     const std::size_t mask = _slots.size() - 1;
-    std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    std::size_t at = HomeOf(key);
     while (_slots[at].key != 0 && _slots[at].key != key) at = (at + 1) & mask;
     return at;
 }

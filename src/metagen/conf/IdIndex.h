@@ -17,6 +17,18 @@ public:
     // The index of the key, or -1.
     std::int32_t Find(std::uint32_t key) const;
     bool Contains(std::uint32_t key) const { return Find(key) >= 0; }
+    // Starts loading the memory where the key would be looked for, so that a lookup issued a little
+    // later finds it in cache: filling a large index is otherwise one cache miss per key.
+    void Prefetch(std::uint32_t key) const {
+        if (_slots.empty()) return;
+        const Slot* home = &_slots[HomeOf(key)];
+#if defined(__x86_64__)
+        // GCC 12 drops __builtin_prefetch inside loops like the one that fills the index.
+        asm volatile("prefetcht0 %0" : : "m"(*home));
+#else
+        __builtin_prefetch(home);
+#endif
+    }
     void Clear();
 
 private:
@@ -25,6 +37,11 @@ private:
         std::int32_t index = -1;
     };
 
+    // Where the probe for the key starts.
+    std::size_t HomeOf(std::uint32_t key) const {
+        // Fibonacci hashing spreads ids that differ only in their low or high bits alike.
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (_slots.size() - 1);
+    }
     std::size_t SlotOf(std::uint32_t key) const;
     void Rehash(std::size_t capacity);
 

@@ -6,6 +6,7 @@
 
 #include "metagen/lz4/CopyInPieces.h"
 #include "support/io/IoErrors.h"
+#include "support/io/MemoryStream.h"
 
 namespace metagen {
 namespace {
@@ -21,6 +22,30 @@ constexpr std::size_t QUICK_MATCH_COPY = 24;
 constexpr std::int32_t QUICK_INPUT = 1 + QUICK_LITERAL_COPY + 2;
 constexpr std::size_t QUICK_ROOM = 14 + QUICK_MATCH_COPY + QUICK_LITERAL_COPY;
 
+// The first 8 bytes of a match whose offset is below 16 ("to - offset" being its source): the
+// pattern is widened so that from then on the source lies at least 8 bytes behind, and 8-byte
+// copies, each reading only bytes already written, finish the QUICK_MATCH_COPY bytes. The result is
+// that of copying byte by byte. For offsets below 8 the first 4 bytes go one by one, and the source
+// then steps so that the next 4 bytes continue the period (the tables say by how much).
+[[gnu::always_inline]] inline void CopyOverlapping(std::uint8_t* to, std::size_t offset) {
+    static constexpr std::size_t STEP_AFTER_FOUR[8] = {0, 1, 2, 1, 0, 4, 4, 4};
+    static constexpr std::ptrdiff_t STEP_AFTER_EIGHT[8] = {0, 0, 0, 1, 4, -1, -2, -3};
+    const std::uint8_t* from = to - offset;
+    if (offset < 8) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = from[3];
+        from += STEP_AFTER_FOUR[offset];
+        std::memcpy(to + 4, from, 4);
+        from += STEP_AFTER_EIGHT[offset];
+    } else {
+        std::memcpy(to, from, 8);
+        from += 8;
+    }
+    for (std::size_t done = 8; done < QUICK_MATCH_COPY; done += 8) std::memcpy(to + done, from + done - 8, 8);
+}
+
 [[noreturn]] void ThrowUnsupported(const char* operation) {
     throw support::NotSupportedError(std::string("Lz4DecoderStream does not support ") + operation);
 }
@@ -35,6 +60,7 @@ Lz4DecoderStream::Lz4DecoderStream(support::Stream& input, std::int64_t inputLen
 
 void Lz4DecoderStream::Reset(support::Stream& input, std::int64_t inputLength) {
     _input = &input;
+    _memory = dynamic_cast<support::MemoryStream*>(&input);
     _inputLength = std::max<std::int64_t>(inputLength, 0);
     _inBufPos = DecBufLen;
     _inBufEnd = DecBufLen;
@@ -47,6 +73,7 @@ void Lz4DecoderStream::Reset(support::Stream& input, std::int64_t inputLength) {
 
 void Lz4DecoderStream::Close() {
     _input = nullptr;
+    _memory = nullptr;
 }
 
 void Lz4DecoderStream::CompactInput() {
@@ -164,7 +191,78 @@ void Lz4DecoderStream::CopyMatch(std::span<std::uint8_t> out, std::size_t& produ
     }
 }
 
+void Lz4DecoderStream::DecodeInPlace(std::span<std::uint8_t> out, std::size_t& produced) {
+    // The chunk's unconsumed bytes are the last ones read from the stream: given back, so that
+    // decoding goes on from the stream's own bytes.
+    const auto unread = static_cast<std::int64_t>(_inBufEnd - _inBufPos);
+    const std::span<const std::uint8_t> bytes = _memory->Data();
+    const std::int64_t position = _memory->Position() - unread;
+    if (position < 0 || static_cast<std::uint64_t>(position) > bytes.size()) return;
+    _inputLength += unread;
+    _inBufPos = _inBufEnd = DecBufLen;
+    const std::uint8_t* const start = bytes.data() + position;
+    const std::uint8_t* const end =
+        start + std::min<std::uint64_t>(bytes.size() - static_cast<std::uint64_t>(position),
+                                        static_cast<std::uint64_t>(_inputLength));
+    const std::uint8_t* in = start;
+    // Each sequence is committed whole; one the quick loop cannot take is left, from its token,
+    // to the phases. Bytes of `out` past `produced` may be overwritten on the way.
+    for (;;) {
+        if (end - in < QUICK_INPUT || out.size() - produced < QUICK_ROOM) break;
+        const std::uint8_t* at = in;
+        const std::uint8_t token = *at++;
+        std::size_t literals = token >> 4;
+        std::size_t match = (token & 15u) + MIN_MATCH;
+        if (literals == EXTENDED_LENGTH) {
+            std::uint8_t extra = 255;
+            while (extra == 255 && at < end) literals += extra = *at++;
+            if (extra == 255) break;
+        }
+        if (static_cast<std::size_t>(end - at) < literals + QUICK_LITERAL_COPY + 2 ||
+            out.size() - produced < literals + QUICK_ROOM)
+            break;
+        std::uint8_t* to = out.data() + produced;
+        if (literals <= QUICK_LITERAL_COPY) {
+            std::memcpy(to, at, QUICK_LITERAL_COPY);
+        } else {
+            CopyInPieces(to, at, literals);
+        }
+        at += literals;
+        to += literals;
+        const std::size_t offset = at[0] | static_cast<std::size_t>(at[1]) << 8;
+        at += 2;
+        if (match == EXTENDED_LENGTH + MIN_MATCH) {
+            std::uint8_t extra = 255;
+            while (extra == 255 && at < end) match += extra = *at++;
+            if (extra == 255) break;
+        }
+        const std::size_t before = produced + literals;
+        if (offset == 0 || offset > before || out.size() - before < match + QUICK_MATCH_COPY) break;
+        const std::uint8_t* from = to - offset;
+        if (offset >= QUICK_LITERAL_COPY) {
+            for (std::size_t done = 0; done < match; done += QUICK_LITERAL_COPY)
+                std::memcpy(to + done, from + done, QUICK_LITERAL_COPY);
+        } else {
+            CopyOverlapping(to, offset);
+            // The bytes from to - offset on repeat with the period offset: each copy takes a whole
+            // number of periods from what is written, so the copied length about doubles each time.
+            for (std::size_t done = QUICK_MATCH_COPY; done < match;) {
+                const std::size_t periods = (done + offset) / offset * offset;
+                const std::size_t count = std::min(periods, match - done);
+                CopyInPieces(to + done, to + done - periods, count);
+                done += count;
+            }
+        }
+        produced = before + match;
+        in = at;
+    }
+    const auto consumed = static_cast<std::int64_t>(in - start);
+    _memory->SetPosition(position + consumed);
+    _inputLength -= consumed;
+}
+
 void Lz4DecoderStream::DecodeQuickly(std::span<std::uint8_t> out, std::size_t& produced) {
+    if (_memory) DecodeInPlace(out, produced);
     for (;;) {
         if (_inBufEnd - _inBufPos < QUICK_INPUT) {
             CompactInput();
@@ -196,6 +294,9 @@ void Lz4DecoderStream::DecodeQuickly(std::span<std::uint8_t> out, std::size_t& p
             std::memcpy(to, from, QUICK_LITERAL_COPY);
             std::memcpy(to + QUICK_LITERAL_COPY, from + QUICK_LITERAL_COPY,
                         QUICK_MATCH_COPY - QUICK_LITERAL_COPY);
+            produced += match;
+        } else if (offset > 0 && static_cast<std::size_t>(offset) <= produced) {
+            CopyOverlapping(out.data() + produced, static_cast<std::size_t>(offset));
             produced += match;
         } else {
             _matLen = match;

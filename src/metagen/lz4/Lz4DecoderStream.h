@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "support/io/MemoryStream.h"
 #include "support/io/Stream.h"
 
 namespace metagen {
@@ -20,6 +21,8 @@ namespace metagen {
 // (zeros in a new decoder, older output after a Reset). An offset of 0, which no encoder writes,
 // reaches back the whole window (65 536 bytes), so a match never copies a byte it has not produced.
 // Whatever the input, the decoder reads and writes only inside its own buffers and the caller's.
+// Over a MemoryStream it decodes the stream's bytes in place and leaves the stream just after the
+// bytes it used; the stream must not be moved or changed between reads.
 class Lz4DecoderStream final : public support::Stream {
 public:
     static constexpr std::int32_t DecBufLen = 65536;
@@ -90,9 +93,15 @@ private:
     // From a token on: decodes whole short sequences with fixed-size copies while the chunk holds
     // enough input and out enough room; longer ones are left to the phases.
     void DecodeQuickly(std::span<std::uint8_t> out, std::size_t& produced);
+    // DecodeQuickly straight from the bytes of an in-memory input, without the chunk, taking
+    // literal runs and matches of any length with wide copies.
+    void DecodeInPlace(std::span<std::uint8_t> out, std::size_t& produced);
     void AppendToHistory(std::span<const std::uint8_t> decoded);
 
     support::Stream* _input = nullptr;
+    // The same input when it is in memory: its bytes are then decoded where they are, since one
+    // stream read per 128 bytes stops the quick path every few sequences.
+    support::MemoryStream* _memory = nullptr;
     std::int64_t _inputLength = 0;
     // The history window (a ring of DecBufLen bytes) followed by the input chunk (InBufLen bytes).
     std::unique_ptr<std::uint8_t[]> _decodeBuffer;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -76,6 +78,34 @@ public:
     // Moves past the Length() payload bytes of the raw just read; fewer bytes is a FormatError.
     void SkipRaw();
 
+    // Over a MemoryStream, when the next value is an array of exactly values.size() items (fewer
+    // than 16) that are all integers of the forms IsSigned or IsUnsigned accepts: stores each item's
+    // 32 bits in order, moves past the array and answers true. Otherwise, and over any other
+    // stream, it reads nothing and answers false. The state of the last value read is not changed.
+    bool TryReadIntegerArray(std::span<std::uint32_t> values) {
+        if (!_memory || values.size() >= 16) return false;
+        const std::span<const std::uint8_t> bytes = _memory->Data();
+        auto at = static_cast<std::size_t>(_memory->Position());
+        if (at >= bytes.size() || bytes[at] != (0x90u | values.size())) return false;
+        ++at;
+        for (std::uint32_t& value : values) {
+            if (at >= bytes.size()) return false;
+            const std::uint8_t first = bytes[at];
+            if (first <= 0x7F || first >= 0xE0) {
+                // Both fixnums: the byte as a signed byte.
+                value = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(first)));
+                ++at;
+                continue;
+            }
+            const std::size_t count = IntegerBytes(first);
+            if (count == 0 || bytes.size() - at - 1 < count) return false;
+            value = IntegerBits(first, count, bytes.data() + at + 1);
+            at += 1 + count;
+        }
+        _memory->SetPosition(static_cast<std::int64_t>(at));
+        return true;
+    }
+
     // Byte offset at which the last header read began, or -1 when the stream cannot tell. Meaningful
     // only until a raw's payload is read.
     std::int64_t ValueOffset() const;
@@ -100,6 +130,12 @@ private:
             _valueSigned = static_cast<std::int8_t>(first);
         } else if (first <= 0xBF) {
             DecodeFixContainer(first);
+        } else if (const std::size_t count = IntegerBytes(first);
+                   count != 0 && bytes.size() - position - 1 >= count) {
+            DecodeInteger(first, count, bytes.data() + position + 1);
+            _headerSize = 1 + count;
+            _memory->SetPosition(static_cast<std::int64_t>(position + 1 + count));
+            return true;
         } else {
             ReadLongInPlace(bytes, position);
             return true;
@@ -107,6 +143,40 @@ private:
         _headerSize = 1;
         _memory->SetPosition(static_cast<std::int64_t>(position + 1));
         return true;
+    }
+    // The further bytes of UInt8, UInt16, UInt32, Int8, Int16 and Int32, the integer forms decoded
+    // inline; 0 for any other first byte.
+    static std::size_t IntegerBytes(std::uint8_t first) {
+        if (first >= 0xCC && first <= 0xCE) return std::size_t{1} << (first - 0xCCu);
+        if (first >= 0xD0 && first <= 0xD2) return std::size_t{1} << (first - 0xD0u);
+        return 0;
+    }
+    // The 32 bits of an integer of those forms as ReadI32 and ReadU32 deliver it: signed forms
+    // sign-extended.
+    static std::uint32_t IntegerBits(std::uint8_t first, std::size_t count, const std::uint8_t* further) {
+        std::uint32_t bits;
+        if (count == 1) {
+            bits = further[0];
+        } else if (count == 2) {
+            bits = static_cast<std::uint32_t>(further[0]) << 8 | further[1];
+        } else {
+            std::memcpy(&bits, further, 4);
+            if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap32(bits);
+        }
+        if (first <= 0xCE) return bits;
+        const std::int32_t extended = count == 1   ? static_cast<std::int8_t>(bits)
+                                      : count == 2 ? static_cast<std::int16_t>(bits)
+                                                   : static_cast<std::int32_t>(bits);
+        return static_cast<std::uint32_t>(extended);
+    }
+    void DecodeInteger(std::uint8_t first, std::size_t count, const std::uint8_t* further) {
+        const std::uint32_t bits = IntegerBits(first, count, further);
+        _type = static_cast<TypePrefixes>(first);
+        if (first <= 0xCE) {
+            _valueUnsigned = bits;
+        } else {
+            _valueSigned = static_cast<std::int32_t>(bits);
+        }
     }
     // FixMap, FixArray or FixRaw (first byte 0x80 … 0xBF).
     void DecodeFixContainer(std::uint8_t first) {

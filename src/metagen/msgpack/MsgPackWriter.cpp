@@ -16,12 +16,34 @@ void MsgPackWriter::Flush() {
     _stream->Write({_batch.data(), used});
 }
 
+void MsgPackWriter::CarryOver(std::size_t before, std::size_t used) {
+    _used = before;
+    Flush();
+    std::memmove(_batch.data(), _batch.data() + before, used - before);
+    _used = used - before;
+}
+
 void MsgPackWriter::Write(std::string_view value) {
     if (IsValidUtf8(value)) {
         WriteUtf8(value);
     } else {
         WriteUtf8(SanitizeUtf8(value));
     }
+}
+
+void MsgPackWriter::Write(std::string_view value, bool highProbAscii, std::span<std::uint8_t> buffer) {
+    if (highProbAscii && value.size() <= buffer.size()) {
+        std::size_t copied = 0;
+        while (copied < value.size() && static_cast<std::uint8_t>(value[copied]) <= 0x7F) {
+            buffer[copied] = static_cast<std::uint8_t>(value[copied]);
+            ++copied;
+        }
+        if (copied == value.size()) {
+            WriteUtf8({reinterpret_cast<const char*>(buffer.data()), copied});
+            return;
+        }
+    }
+    Write(value);
 }
 
 void MsgPackWriter::WriteUtf8(std::string_view utf8) {

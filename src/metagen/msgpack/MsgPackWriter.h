@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "metagen/msgpack/TypePrefixes.h"
@@ -24,83 +25,131 @@ class MsgPackWriter {
 public:
     explicit MsgPackWriter(support::Stream& stream) : _stream(&stream) {}
 
-    void Write(std::uint8_t value) { WriteUnsigned(value); }
-    void Write(std::uint16_t value) { WriteUnsigned(value); }
-    void Write(std::uint32_t value) { WriteUnsigned(value); }
-    void Write(std::int8_t value) { WriteSigned(value); }
-    void Write(std::int16_t value) { WriteSigned(value); }
-    void Write(std::int32_t value) { WriteSigned(value); }
+    void Write(std::uint8_t value) { Write(static_cast<std::uint32_t>(value)); }
+    void Write(std::uint16_t value) { Write(static_cast<std::uint32_t>(value)); }
+    void Write(std::uint32_t value) {
+        WriteBounded(MAX_NUMBER_BYTES, [value](std::uint8_t*& at) { Encode(at, value); });
+    }
+    void Write(std::int8_t value) { Write(static_cast<std::int32_t>(value)); }
+    void Write(std::int16_t value) { Write(static_cast<std::int32_t>(value)); }
+    void Write(std::int32_t value) {
+        WriteBounded(MAX_NUMBER_BYTES, [value](std::uint8_t*& at) { Encode(at, value); });
+    }
     // C2 or C3.
-    void Write(bool value) { *Reserve(1) = Prefix(value ? TypePrefixes::True : TypePrefixes::False); }
+    void Write(bool value) {
+        WriteBounded(1, [value](std::uint8_t*& at) { Encode(at, value); });
+    }
     // CA and the IEEE 754 single, big-endian.
-    void Write(float value) { PutPrefixed<4>(TypePrefixes::Float, std::bit_cast<std::uint32_t>(value)); }
+    void Write(float value) {
+        WriteBounded(MAX_NUMBER_BYTES, [value](std::uint8_t*& at) { Encode(at, value); });
+    }
     // A raw header with the UTF-8 byte count, then the bytes. Ill-formed UTF-8 is written with each
     // bad sequence replaced by U+FFFD, and the header counts the bytes actually written.
     void Write(std::string_view value);
+    // The same bytes as Write(value). With highProbAscii, a text that fits the buffer (the writer's
+    // own TEXT_BUFFER_SIZE bytes, or the caller's) is first copied into it byte by byte and, when
+    // it is all ASCII, written from there without the UTF-8 check; any other text goes the
+    // general way.
+    void Write(std::string_view value, bool highProbAscii) { Write(value, highProbAscii, _text); }
+    void Write(std::string_view value, bool highProbAscii, std::span<std::uint8_t> buffer);
     // A character pointer would otherwise silently pick the bool overload.
     void Write(const char* value) = delete;
+    void Write(const char* value, bool highProbAscii) = delete;
 
     // The header of an array of `count` items (FixArray, Array16 or Array32); the items follow.
     void WriteArrayHeader(std::uint32_t count) {
-        PutLengthHeader(TypePrefixes::FixArray, 16, TypePrefixes::Array16, TypePrefixes::Array32, count);
+        WriteBounded(MAX_NUMBER_BYTES, [count](std::uint8_t*& at) { EncodeArrayHeader(at, count); });
     }
     // The header of a raw of `count` bytes (FixRaw, Raw16 or Raw32); the bytes follow.
     void WriteRawHeader(std::uint32_t count) {
-        PutLengthHeader(TypePrefixes::FixRaw, 32, TypePrefixes::Raw16, TypePrefixes::Raw32, count);
+        WriteBounded(MAX_NUMBER_BYTES, [count](std::uint8_t*& at) {
+            EncodeLengthHeader(at, TypePrefixes::FixRaw, 32, TypePrefixes::Raw16, TypePrefixes::Raw32, count);
+        });
     }
+
+    // Runs `encode` (cursor) with room for `maxBytes` (at most MAX_BOUNDED_BYTES) at the cursor; it
+    // encodes with the Encode functions below and leaves the cursor after its last byte. A run of
+    // values encoded this way keeps its cursor in a register instead of going through the batch's
+    // count once per value. The batches reach the stream as if the bytes had been written one
+    // value at a time, the run taken as one value.
+    template <class EncodeBytes>
+    void WriteBounded(std::size_t maxBytes, EncodeBytes encode) {
+        if (_used + maxBytes > _batch.size()) Flush();
+        const std::size_t before = _used;
+        std::uint8_t* at = _batch.data() + before;
+        encode(at);
+        const auto used = static_cast<std::size_t>(at - _batch.data());
+        if (used > BATCH_SIZE) [[unlikely]] {
+            CarryOver(before, used);
+        } else {
+            _used = used;
+        }
+    }
+
+    // The encodings of Write, onto a cursor with room enough (MAX_NUMBER_BYTES for a number or a
+    // header), which they advance.
+    static void Encode(std::uint8_t*& at, std::uint32_t value) {
+        if (value <= 0x7F) {
+            *at++ = static_cast<std::uint8_t>(value);
+        } else if (value <= 0xFF) {
+            EncodePrefixed<1>(at, TypePrefixes::UInt8, value);
+        } else if (value <= 0xFFFF) {
+            EncodePrefixed<2>(at, TypePrefixes::UInt16, value);
+        } else {
+            EncodePrefixed<4>(at, TypePrefixes::UInt32, value);
+        }
+    }
+    static void Encode(std::uint8_t*& at, std::int32_t value) {
+        const auto bits = static_cast<std::uint32_t>(value);
+        // Both fixnum forms: the byte is the value's low eight bits (E0..FF for -32..-1).
+        if (value >= -32 && value <= 127) {
+            *at++ = static_cast<std::uint8_t>(bits);
+        } else if (value >= -128 && value <= -33) {
+            EncodePrefixed<1>(at, TypePrefixes::Int8, bits);
+        } else if (value >= -32768 && value <= 32767) {
+            EncodePrefixed<2>(at, TypePrefixes::Int16, bits);
+        } else {
+            EncodePrefixed<4>(at, TypePrefixes::Int32, bits);
+        }
+    }
+    static void Encode(std::uint8_t*& at, bool value) { *at++ = Prefix(value ? TypePrefixes::True : TypePrefixes::False); }
+    static void Encode(std::uint8_t*& at, float value) {
+        EncodePrefixed<4>(at, TypePrefixes::Float, std::bit_cast<std::uint32_t>(value));
+    }
+    static void EncodeArrayHeader(std::uint8_t*& at, std::uint32_t count) {
+        EncodeLengthHeader(at, TypePrefixes::FixArray, 16, TypePrefixes::Array16, TypePrefixes::Array32, count);
+    }
+
+    // The most bytes a number or a header takes, and a bounded run may take.
+    static constexpr std::size_t MAX_NUMBER_BYTES = 5;
+    static constexpr std::size_t MAX_BOUNDED_BYTES = 64;
 
     // Writes the batched bytes to the stream.
     void Flush();
 
     static constexpr std::size_t BATCH_SIZE = 4096;
+    static constexpr std::size_t TEXT_BUFFER_SIZE = 64;
 
 private:
-    // Every value of a fixed size is encoded inline, straight into the batch: writing a document
-    // is mostly these calls, and a call per value costs about as much as the encoding.
     static constexpr std::uint8_t Prefix(TypePrefixes type) { return static_cast<std::uint8_t>(type); }
 
-    void WriteUnsigned(std::uint32_t value) {
-        if (value <= 0x7F) {
-            *Reserve(1) = static_cast<std::uint8_t>(value);
-        } else if (value <= 0xFF) {
-            PutPrefixed<1>(TypePrefixes::UInt8, value);
-        } else if (value <= 0xFFFF) {
-            PutPrefixed<2>(TypePrefixes::UInt16, value);
-        } else {
-            PutPrefixed<4>(TypePrefixes::UInt32, value);
-        }
-    }
-    void WriteSigned(std::int32_t value) {
-        const auto bits = static_cast<std::uint32_t>(value);
-        // Both fixnum forms: the byte is the value's low eight bits (E0..FF for -32..-1).
-        if (value >= -32 && value <= 127) {
-            *Reserve(1) = static_cast<std::uint8_t>(bits);
-        } else if (value >= -128 && value <= -33) {
-            PutPrefixed<1>(TypePrefixes::Int8, bits);
-        } else if (value >= -32768 && value <= 32767) {
-            PutPrefixed<2>(TypePrefixes::Int16, bits);
-        } else {
-            PutPrefixed<4>(TypePrefixes::Int32, bits);
-        }
-    }
     // The header of a container or raw of `count`: fix form below `fixLimit`.
-    void PutLengthHeader(TypePrefixes fixBase, std::uint32_t fixLimit, TypePrefixes prefix16,
-                         TypePrefixes prefix32, std::uint32_t count) {
+    static void EncodeLengthHeader(std::uint8_t*& at, TypePrefixes fixBase, std::uint32_t fixLimit,
+                                   TypePrefixes prefix16, TypePrefixes prefix32, std::uint32_t count) {
         if (count < fixLimit) {
-            *Reserve(1) = static_cast<std::uint8_t>(Prefix(fixBase) | count);
+            *at++ = static_cast<std::uint8_t>(Prefix(fixBase) | count);
         } else if (count <= 0xFFFF) {
-            PutPrefixed<2>(prefix16, count);
+            EncodePrefixed<2>(at, prefix16, count);
         } else {
-            PutPrefixed<4>(prefix32, count);
+            EncodePrefixed<4>(at, prefix32, count);
         }
     }
     // `prefix`, then the low SIZE bytes of value, most significant first.
     template <std::size_t SIZE>
-    void PutPrefixed(TypePrefixes prefix, std::uint32_t value) {
-        std::uint8_t* out = Reserve(1 + SIZE);
-        out[0] = Prefix(prefix);
-        for (std::size_t i = 0; i < SIZE; ++i)
-            out[1 + i] = static_cast<std::uint8_t>(value >> (8 * (SIZE - 1 - i)));
+    static void EncodePrefixed(std::uint8_t*& at, TypePrefixes prefix, std::uint32_t value) {
+        at[0] = Prefix(prefix);
+        for (std::size_t i = 0; i < SIZE; ++i) at[1 + i] = static_cast<std::uint8_t>(value >> (8 * (SIZE - 1 - i)));
+        at += 1 + SIZE;
     }
     // Room for `size` more bytes in the batch, flushing it first when they do not fit.
     std::uint8_t* Reserve(std::size_t size) {
@@ -110,10 +159,15 @@ private:
         return at;
     }
     void WriteUtf8(std::string_view utf8);
+    // A run that went past BATCH_SIZE: the batch before it goes to the stream, the run to the
+    // front of the next batch. Cold, so out of line.
+    void CarryOver(std::size_t before, std::size_t used);
 
     support::Stream* _stream;
-    std::array<std::uint8_t, BATCH_SIZE> _batch{};
+    // BATCH_SIZE bytes and room for a bounded run past them, which CarryOver then moves.
+    std::array<std::uint8_t, BATCH_SIZE + MAX_BOUNDED_BYTES> _batch{};
     std::size_t _used = 0;
+    std::array<std::uint8_t, TEXT_BUFFER_SIZE> _text{};
 };
 
 }  // namespace metagen::MsgPack

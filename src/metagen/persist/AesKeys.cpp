@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "support/io/InputFile.h"
-#include "support/json/JsonDocument.h"
 #include "support/io/IoErrors.h"
+#include "support/json/JsonDocument.h"
 
 namespace metagen {
 
@@ -53,7 +53,7 @@ AesKeys AesKeys::LoadFromFile(const std::string& path) {
     }
     nlohmann::json settings;
     try {
-        settings = support::ParseJsonDocument<nlohmann::json>(text, path);
+        settings = support::ParseJsonDocument<nlohmann::json>(text, "");
     } catch (const support::JsonDocumentError& error) {
         throw DeploymentSettingsError(origin + ": not JSON: " + error.what());
     }

@@ -10,15 +10,26 @@
 #include "support/io/FileSystem.h"
 #include "support/io/IoErrors.h"
 #include "support/log/Log.h"
+#include "support/text/Utf8.h"
 
 namespace metagen {
 
 namespace {
 using support::FileSystem;
 
-std::string Reversed(std::string text) {
-    std::reverse(text.begin(), text.end());
-    return text;
+// The characters (code points) of text in reverse order; each keeps its own bytes in order, so a
+// well-formed id gives a well-formed password.
+std::string Reversed(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = support::Utf8::NextCharacter(text, at);
+        characters.push_back(text.substr(at, next - at));
+        at = next;
+    }
+    std::string reversed;
+    reversed.reserve(text.size());
+    for (auto character = characters.rbegin(); character != characters.rend(); ++character) reversed += *character;
+    return reversed;
 }
 
 std::string UtcStamp() {

@@ -48,8 +48,14 @@ public:
     // A save file that exists but cannot be read is renamed to DATA_FILE + this + a UTC time stamp.
     static constexpr std::string_view UNREADABLE_SUFFIX = ".unreadable-";
 
+    // The extension of state files kept beside the save file.
+    static constexpr std::string_view STATE_FILE_EXT = ".dat";
+
     // The default save file in the application's persistent data directory: directory + "/kek".
     static std::string DefaultDataFile(std::string_view dataDirectory);
+    // The directory of state files: the application's persistent data directory itself, which the
+    // owner hands in (the data framework knows no platform).
+    static std::string StateFileDir(std::string_view dataDirectory) { return std::string(dataDirectory); }
 
     // A registry for the save file dataFile, with default records and no parts. The password is the
     // device id with its characters in reverse order; an empty id gives an empty password, with

@@ -67,8 +67,10 @@ void DeleteLeftovers(const std::string& file_path) {
 template <class Made>
 std::unique_ptr<Made> CreateTemporary(const std::string& path) {
     try {
-        if constexpr (std::is_same_v<Made, TemporaryFileLock>) return std::make_unique<TemporaryFileLock>(path);
-        else return FileSystem::CreateOrTruncate(path);
+        if constexpr (std::is_same_v<Made, TemporaryFileLock>)
+            return std::make_unique<TemporaryFileLock>(path);
+        else
+            return FileSystem::CreateOrTruncate(path);
     } catch (const support::IoError& error) {
         throw support::IoError("Can't create file: " + path + " (" + error.what() + ")", error.Code(),
                                error.Errno());
@@ -136,11 +138,12 @@ PersistError Persister::DoSaveToFile(const game::DataSave& data, const std::stri
             return PersistError::Failure(PersistCode::DATA_ERR,
                                          "Data write error: " + std::string(MetaIoErrorName(serialized)));
 
-        const std::uint64_t fileBytes = (document.Length() + AES::BLOCK_SIZE - 1) / AES::BLOCK_SIZE * AES::BLOCK_SIZE;
+        const std::uint64_t fileBytes =
+            (document.Length() + AES::BLOCK_SIZE - 1) / AES::BLOCK_SIZE * AES::BLOCK_SIZE;
         if (fileBytes > MAX_SAVE_FILE_BYTES)
-            return PersistError::Failure(PersistCode::DATA_ERR,
-                                         "Data error: " + std::to_string(fileBytes) + " bytes, more than the " +
-                                             std::to_string(MAX_SAVE_FILE_BYTES) + " a save file may hold");
+            return PersistError::Failure(
+                PersistCode::DATA_ERR, "Data error: " + std::to_string(fileBytes) + " bytes, more than the " +
+                                           std::to_string(MAX_SAVE_FILE_BYTES) + " a save file may hold");
 
         // Held until after the rename, so that no other writer's clean-up takes the file meanwhile.
         const auto held = CreateTemporary<TemporaryFileLock>(file_path_tmp);

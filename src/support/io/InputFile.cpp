@@ -27,8 +27,8 @@ const char* WhatIsAt(mode_t mode) {
 }
 
 std::string TooLarge(const InputKind& kind, const std::string& path, const std::string& size) {
-    return Describe(kind, path) + " holds " + size + " bytes, more than the " + std::to_string(kind.maxBytes) +
-           " such a file may have";
+    return Describe(kind, path) + " holds " + size + " bytes, more than the " +
+           std::to_string(kind.maxBytes) + " such a file may have";
 }
 
 template <class Bytes>
@@ -43,8 +43,8 @@ Bytes ReadWhole(const std::string& path, const InputKind& kind) {
             if (content.size() > kind.maxBytes) throw InputFileError(TooLarge(kind, path, "more than that"));
             content.resize(std::min<std::uint64_t>(kind.maxBytes + 1, content.size() * 2 + 4096));
         }
-        const std::size_t got = file->Read(
-            {reinterpret_cast<std::uint8_t*>(content.data()) + filled, content.size() - filled});
+        const std::size_t got =
+            file->Read({reinterpret_cast<std::uint8_t*>(content.data()) + filled, content.size() - filled});
         if (got == 0) break;
         filled += got;
     }

@@ -25,9 +25,12 @@ std::string PointerOf(const std::vector<OpenContainer>& open) {
             continue;
         }
         for (const char c : container.key) {
-            if (c == '~') pointer += "~0";
-            else if (c == '/') pointer += "~1";
-            else pointer += c;
+            if (c == '~')
+                pointer += "~0";
+            else if (c == '/')
+                pointer += "~1";
+            else
+                pointer += c;
         }
     }
     return pointer;
@@ -50,7 +53,8 @@ public:
                 _open.push_back({event == Event::array_start, {}, 0});
                 break;
             case Event::key:
-                _open.back().key = parsed.template get<std::string>();
+                // Assigned in place, so the frame reuses its buffer from key to key.
+                _open.back().key = parsed.template get_ref<const std::string&>();
                 break;
             case Event::object_end:
             case Event::array_end:
@@ -78,6 +82,8 @@ private:
 std::string_view WithoutExceptionTag(std::string_view message) {
     if (const auto start = message.find("parse error"); start != std::string_view::npos)
         message.remove_prefix(start);
+    else if (const auto end = message.find("] "); end != std::string_view::npos)
+        message.remove_prefix(end + 2);
     return message;
 }
 
@@ -93,7 +99,8 @@ template <class BasicJson>
 BasicJson ParseJsonDocument(std::string_view text, std::string_view origin, std::size_t maxDepth) {
     try {
         return BasicJson::parse(text.begin(), text.end(), DepthGuard<BasicJson>(origin, maxDepth));
-    } catch (const typename BasicJson::parse_error& error) {
+    } catch (const typename BasicJson::exception& error) {
+        // Not only syntax: a number too large for a double ("1e999") is an out_of_range error.
         throw JsonDocumentError(std::string(origin), {}, std::string(WithoutExceptionTag(error.what())));
     }
 }

@@ -15,7 +15,8 @@ namespace support {
 inline constexpr std::size_t MAX_JSON_DEPTH = 256;
 
 // A JSON input that is not a document this program takes. what() reads
-// "<origin>: parse error at line L, column C: <what the parser expected>" for a syntax error and
+// "<origin>: parse error at line L, column C: <what the parser expected>" for a syntax error,
+// "<origin>: number overflow parsing '1e999'" for a number beyond a double, and
 // "<origin>: <pointer>: nested deeper than N levels" for one too deep, where the pointer (RFC 6901,
 // "(root)" for the document) names the array or object that passed the limit.
 class JsonDocumentError : public std::runtime_error {
@@ -37,10 +38,13 @@ private:
 // array or object is level 1) is refused quickly and in memory bounded by its text. `origin` names
 // the input in errors. Throws JsonDocumentError.
 template <class BasicJson>
-BasicJson ParseJsonDocument(std::string_view text, std::string_view origin, std::size_t maxDepth = MAX_JSON_DEPTH);
+BasicJson ParseJsonDocument(std::string_view text, std::string_view origin,
+                            std::size_t maxDepth = MAX_JSON_DEPTH);
 
-extern template nlohmann::json ParseJsonDocument<nlohmann::json>(std::string_view, std::string_view, std::size_t);
-extern template nlohmann::ordered_json ParseJsonDocument<nlohmann::ordered_json>(std::string_view, std::string_view,
+extern template nlohmann::json ParseJsonDocument<nlohmann::json>(std::string_view, std::string_view,
+                                                                 std::size_t);
+extern template nlohmann::ordered_json ParseJsonDocument<nlohmann::ordered_json>(std::string_view,
+                                                                                 std::string_view,
                                                                                  std::size_t);
 
 }  // namespace support

@@ -9,8 +9,8 @@ namespace support {
 // A ring of three scratch byte buffers, so that frequent operations (reading bundle entries) need no
 // allocation in steady state. Each Get hands out the next buffer of the ring, so a buffer is reused
 // by the third Get after the one that gave it: at most three may be in use at once. Buffers start at
-// INITIAL_SIZE bytes, grow only when a larger size is asked and shrink only by ReleaseLarge. Process-wide, main
-// thread only.
+// INITIAL_SIZE bytes, grow only when a larger size is asked and shrink only by ReleaseLarge. Process-wide,
+// main thread only.
 class TempBuffer {
 public:
     static constexpr std::size_t RING_SIZE = 3;

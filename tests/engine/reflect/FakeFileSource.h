@@ -16,7 +16,8 @@ public:
         : _files(std::move(files)), _fallback(fallback) {}
 
     // A file over maxBytes is refused as the folder source refuses it.
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view path, std::uint64_t maxBytes) const override {
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view path,
+                                                  std::uint64_t maxBytes) const override {
         ++reads;
         const auto file = _files.find(std::string(path));
         if (file == _files.end()) return _fallback ? _fallback->Read(path, maxBytes) : std::nullopt;

@@ -28,7 +28,8 @@ TEST(FolderFileSource, AnswersNothingForAMissingFileButRefusesAFolderNamingIt) {
         source.Read("Data", LIMIT);
         ADD_FAILURE() << "a folder was read";
     } catch (const support::InputFileError& error) {
-        EXPECT_EQ(std::string(error.what()), "resource file '" + FIXTURES + "/Data' is a directory, not a regular file");
+        EXPECT_EQ(std::string(error.what()),
+                  "resource file '" + FIXTURES + "/Data' is a directory, not a regular file");
     }
 }
 

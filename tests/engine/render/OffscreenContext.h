@@ -16,6 +16,8 @@ namespace render_test {
 inline std::unique_ptr<engine::RenderWindow> OpenOffscreen(int width = 540, int height = 960) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LP_NUM_THREADS", "2", 1);
+    // The same rasteriser everywhere, so that pictures compare to the pixel with the reference.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     std::string error;
     auto window = engine::RenderWindow::Open(engine::WindowOptions{.width = width, .height = height}, error);
     EXPECT_TRUE(window) << error;

@@ -12,7 +12,7 @@ namespace {
 struct Rgb {
     int r, g, b;
 };
-Rgb ColorAt(const engine::Image& image, int x, int y) {
+Rgb ColorAt(const engine::PixelImage& image, int x, int y) {
     const std::uint32_t pixel = image.At(x, y);
     return {static_cast<int>(pixel >> 24), static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF)};
 }
@@ -37,7 +37,7 @@ protected:
         return mesh;
     }
 
-    engine::Image Render(const engine::RenderView& view) {
+    engine::PixelImage Render(const engine::RenderView& view) {
         renderer->Render(world, {&view, 1}, window->DrawableSize(), look);
         return engine::Renderer::ReadPixels(window->DrawableSize());
     }
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(RendererTest, UnlitBoxShowsItsOwnColourWhereTheCameraLooks) {
     Add(engine::MeshKind::Box, {0, 0, 5}, {1, 1, 1}, "#E8505B", engine::Surface::Unlit);
-    const engine::Image image = Render(engine::RenderView::FromPlacement({0, 0, 0}, {1, 0, 0, 0}, 60));
+    const engine::PixelImage image = Render(engine::RenderView::FromPlacement({0, 0, 0}, {1, 0, 0, 0}, 60));
     const Rgb centre = ColorAt(image, image.width / 2, image.height / 2);
     EXPECT_NEAR(centre.r, 0xE8, 1);
     EXPECT_NEAR(centre.g, 0x50, 1);
@@ -62,7 +62,7 @@ TEST_F(RendererTest, LitFacesTowardsTheLightAreBrighterThanFacesAway) {
     // front face.
     look.lightDirection = {0, -1, 0};
     Add(engine::MeshKind::Box, {0, 0, 0}, {2, 2, 2}, "#C98B4F", engine::Surface::Lit);
-    const engine::Image image =
+    const engine::PixelImage image =
         Render(engine::RenderView::FromPlacement({0, 4, -4}, engine::EulerToRotation({45, 0, 0}), 60));
     const int x = image.width / 2;
     // The top face lies above the centre of the picture, the front face below it.
@@ -74,7 +74,7 @@ TEST_F(RendererTest, LitFacesTowardsTheLightAreBrighterThanFacesAway) {
 TEST_F(RendererTest, SkyAboveTheHorizonAndSeaBelowIt) {
     Add(engine::MeshKind::Plane, {0, 0, 0}, {400, 1, 400}, "#FFFFFF", engine::Surface::Water);
     // Level camera: the horizon runs through the middle of the picture.
-    const engine::Image image = Render(engine::RenderView::FromPlacement({0, 3, 0}, {1, 0, 0, 0}, 60));
+    const engine::PixelImage image = Render(engine::RenderView::FromPlacement({0, 3, 0}, {1, 0, 0, 0}, 60));
     const Rgb sky = ColorAt(image, image.width / 2, 5), sea = ColorAt(image, image.width / 2, image.height - 5);
     const Rgb top = {0x8F, 0xD3, 0xFF};
     EXPECT_NEAR(sky.r, top.r, 12);

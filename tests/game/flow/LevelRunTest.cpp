@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/environment/RenderSettings.h"
 #include "engine/reflect/Instantiate.h"
 #include "game/flow/GameRun.h"
 #include "game/flow/Island.h"
@@ -30,7 +31,7 @@ const char* MINUTE_LEVEL = R"({"name": "Minute", "components": [{"type": "Level"
   "children": [{"name": "SpawnLine", "position": [0, 0, 24]},
                {"name": "Water", "components": [{"type": "MeshRenderer"}, {"type": "WaterSurface"}]}]})";
 const char* DUSK = R"({"type": "EnvironmentSettings", "name": "Dusk", "ambientColor": "#336699",
-    "waterMaterial": {"resource": "Materials/SeaSunset"}, "lightRotation": [10, 20, 0], "lightIntensity": 0.5})";
+    "waterMaterial": {"color": "#1F9CC0", "surface": "Water"}, "lightRotation": [10, 20, 0], "lightIntensity": 0.5})";
 
 class LevelRun : public ::testing::Test {
 protected:
@@ -63,9 +64,12 @@ TEST_F(LevelRun, InitCreatesThePlayerScattersStillBoardsAndAppliesTheEnvironment
         EXPECT_EQ(board->GetComponent<Board>()->Speed(), 0) << "still until play";
     }
     EXPECT_TRUE(run.log.Contains(support::LogLevel::Error, "Environment settings Dusk not set skybox"));
-    EXPECT_EQ(standins::SceneLook::ambientColor, *engine::Color::FromHex("#336699"));
-    EXPECT_EQ(LightManager::Instance()->GetLight()->intensity, 0.5f);
-    EXPECT_EQ(level->Water()->GetComponent<standins::MeshRenderer>()->material.Path(), "Materials/SeaSunset");
+    EXPECT_EQ(engine::RenderSettings::Current().ambientColor, *engine::Color::FromHex("#336699"));
+    EXPECT_EQ(LightManager::Instance()->GetLight()->intensity.Get(), 0.5f);
+    EXPECT_NEAR(LightManager::Instance()->GetTransform().EulerAngles().x, 10, 1e-3);
+    const engine::Material& water = level->Water()->GetComponent<engine::MeshRenderer>()->material;
+    EXPECT_EQ(water.color, *engine::Color::FromHex("#1F9CC0"));
+    EXPECT_EQ(water.surface, engine::Surface::Water);
 }
 
 TEST_F(LevelRun, AMinuteOfPlaySpawnsOnEveryIntervalReleasesSharksAtTheirMomentsAndFinishesOnce) {
@@ -164,6 +168,29 @@ TEST_F(LevelRun, StopHaltsTheRunAndADeadSharkLeavesTheEnemies) {
     run.Frames(120);
     EXPECT_EQ(level->CurrentDuration(), time);
     for (const auto& board : level->Boards()) EXPECT_EQ(board->GetComponent<Board>()->Speed(), 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(LightManagerInstance, TheFirstStaysASecondDestroysItselfAndOneWithoutALightSaysSo) {
+    GameRun run({.files = {{"BareLight.json", R"({"name": "BareLight", "components": [{"type": "LightManager"}]})"}}});
+    engine::SceneObject& first = engine::Instantiate(run.resources->Load<engine::Template>("LightManager"));
+    EXPECT_EQ(LightManager::Instance(), first.GetComponent<LightManager>());
+    EXPECT_TRUE(first.SurvivesSceneLoads());
+    ASSERT_NE(LightManager::Instance()->GetLight(), nullptr);
+
+    const engine::Ref<engine::SceneObject> second(
+        &engine::Instantiate(run.resources->Load<engine::Template>("BareLight")));
+    EXPECT_TRUE(run.log.Contains(support::LogLevel::Error, "LightManager have not Light component."));
+    run.Frames(1);
+    EXPECT_FALSE(second) << "destroyed at the end of the frame";
+    EXPECT_EQ(LightManager::Instance(), first.GetComponent<LightManager>());
+    LightManager::Instance()->SetLightRotation({30, 0, 0});
+    EXPECT_NEAR(first.GetTransform().EulerAngles().x, 30, 1e-3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/sdk/OfflineAttributionSdk.h"
+#include "engine/ui/Image.h"
 #include "game/flow/GameRun.h"
 #include "game/flow/Loader.h"
 #include "game/flow/standins/WindowStandins.h"
@@ -83,17 +84,23 @@ TEST(Startup, ThroughTheLoaderEndsWithTheSessionReadyAndTheLoaderSceneGone) {
             EXPECT_NE(std::find(bar.begin(), bar.end(), stop), bar.end()) << "the bar stops at " << stop;
         EXPECT_EQ(G::Instance()->Windows().VisibleNames(), std::vector<std::string>{"StartWindow"});
         EXPECT_EQ(G::Instance()->Save().LevelID(), 1);
+        engine::Transform* fill = Loader::Instance()->GetTransform().Find("Canvas/Bar/Fill");
+        ASSERT_NE(fill, nullptr) << "the loader's object survived the unload of its scene";
+        EXPECT_EQ(fill->GetSceneObject().GetComponent<engine::Image>()->FillAmount(), 1) << "the bar's image is full";
     }
 }
 
 TEST(Startup, TheGameSceneAloneStartsThroughTheNullLoader) {
-    GameRun run({.analyticsDelay = 0});
-    run.world.Scenes().LoadAsync(GAME_SCENE);
-    ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
-    EXPECT_EQ(Loader::Instance(), nullptr);
-    ExpectStartupOrder(run.log);
-    EXPECT_TRUE(run.log.Contains("Analytics remote config ready: True"));
-    EXPECT_EQ(run.world.Scenes().LoadedCount(), 1) << "nothing to unload";
+    for (const auto& [delay, ready] : {std::pair{0.0, "True"}, std::pair{7.0, "False"}}) {
+        SCOPED_TRACE(delay);
+        GameRun run({.analyticsDelay = delay});
+        run.world.Scenes().LoadAsync(GAME_SCENE);
+        ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
+        EXPECT_EQ(Loader::Instance(), nullptr);
+        ExpectStartupOrder(run.log);
+        EXPECT_TRUE(run.log.Contains(std::string("Analytics remote config ready: ") + ready));
+        EXPECT_EQ(run.world.Scenes().LoadedCount(), 1) << "nothing to unload";
+    }
 }
 
 TEST(Startup, WhileTheGameIsHiddenTheAnalyticsTimeOutStandsStill) {

@@ -28,7 +28,7 @@ TEST(ConfEntryBytes, ADeclaredCountThatLiesSetsAsideOnlyWhatReallyDecodes) {
     // One literal run of 65 536 bytes: its 65 795 block bytes could claim 255 times as many.
     constexpr std::size_t LITERALS = 65536;
     Bytes block{0xF0};
-    for (std::size_t rest = LITERALS - 15; ; rest -= 255) {
+    for (std::size_t rest = LITERALS - 15;; rest -= 255) {
         block.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(rest, 255)));
         if (rest < 255) break;
     }
@@ -52,8 +52,8 @@ TEST(ConfEntryBytes, ResolvingALargeRecordGivesItsScratchMemoryBack) {
     for (const bool compressed : {false, true}) {
         SCOPED_TRACE(compressed ? "lz4" : "bin");
         metagen::BundleWriter writer;
-        writer.Add(compressed ? ConfEntry::FMT_LZ4 : ConfEntry::FMT_BIN, 7, 0, game::ConfBase::STATIC_CLASS_ID,
-                   compressed ? conftest::Lz4Stored(record) : record);
+        writer.Add(compressed ? ConfEntry::FMT_LZ4 : ConfEntry::FMT_BIN, 7, 0,
+                   game::ConfBase::STATIC_CLASS_ID, compressed ? conftest::Lz4Stored(record) : record);
         metagen::Configs configs;
         ASSERT_TRUE(conftest::LoadBytes(configs, writer.Bytes()));
         EXPECT_EQ(configs.Get<game::ConfBase>(7)->strid, large.strid);

@@ -176,21 +176,36 @@ TEST_P(ConfigsResolveFailure, RaisesItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Configs, ConfigsResolveFailure,
-    testing::Values(ResolveFailure{"UnknownClass", ConfEntry::FMT_BIN, 12345, {0x92, 0x00, 0xA0},
-                                   "Unknown class id 12345 of config 9"},
-                    ResolveFailure{"TooFewFields", ConfEntry::FMT_BIN, BASE_CLASS, {0x91, 0x00},
-                                   "Bad config read 9 DATA_MISSING"},
-                    ResolveFailure{"WrongFieldType", ConfEntry::FMT_BIN, BASE_CLASS, {0x92, 0xA0, 0xA0},
-                                   "Bad config read 9 TYPE_DONT_MATCH"},
-                    ResolveFailure{"MalformedMessagePack", ConfEntry::FMT_BIN, BASE_CLASS, {0x92, 0xC1},
-                                   "Bad config read 9 GENERIC"},
-                    ResolveFailure{"NotAConfBase", ConfEntry::FMT_BIN, game::ConfVec3::STATIC_CLASS_ID,
-                                   {0x93, 0x00, 0x00, 0x00}, "Bad config cast 9"},
-                    ResolveFailure{"Lz4SizeCutShort", ConfEntry::FMT_LZ4, BASE_CLASS, {0x03, 0x00},
-                                   "Bad config read 9 FAIL_READ"},
-                    ResolveFailure{"Lz4BlockCutShort", ConfEntry::FMT_LZ4, BASE_CLASS,
-                                   {0x03, 0x00, 0x00, 0x00, 0x20, 0x92, 0x00},
-                                   "Bad config read 9 FAIL_READ"}),
+    testing::Values(
+        ResolveFailure{"UnknownClass",
+                       ConfEntry::FMT_BIN,
+                       12345,
+                       {0x92, 0x00, 0xA0},
+                       "Unknown class id 12345 of config 9"},
+        ResolveFailure{
+            "TooFewFields", ConfEntry::FMT_BIN, BASE_CLASS, {0x91, 0x00}, "Bad config read 9 DATA_MISSING"},
+        ResolveFailure{"WrongFieldType",
+                       ConfEntry::FMT_BIN,
+                       BASE_CLASS,
+                       {0x92, 0xA0, 0xA0},
+                       "Bad config read 9 TYPE_DONT_MATCH"},
+        ResolveFailure{"MalformedMessagePack",
+                       ConfEntry::FMT_BIN,
+                       BASE_CLASS,
+                       {0x92, 0xC1},
+                       "Bad config read 9 GENERIC"},
+        ResolveFailure{"NotAConfBase",
+                       ConfEntry::FMT_BIN,
+                       game::ConfVec3::STATIC_CLASS_ID,
+                       {0x93, 0x00, 0x00, 0x00},
+                       "Bad config cast 9"},
+        ResolveFailure{
+            "Lz4SizeCutShort", ConfEntry::FMT_LZ4, BASE_CLASS, {0x03, 0x00}, "Bad config read 9 FAIL_READ"},
+        ResolveFailure{"Lz4BlockCutShort",
+                       ConfEntry::FMT_LZ4,
+                       BASE_CLASS,
+                       {0x03, 0x00, 0x00, 0x00, 0x20, 0x92, 0x00},
+                       "Bad config read 9 FAIL_READ"}),
     [](const testing::TestParamInfo<ResolveFailure>& info) { return info.param.name; });
 
 TEST(ConfigsResolve, ToleratesAFailedReadWhenNotStrictAndTriesAgain) {
@@ -238,20 +253,28 @@ INSTANTIATE_TEST_SUITE_P(
     Configs, ConfigsEntryError,
     testing::Values(
         EntryError{"Lz4Ref", ConfEntry::FMT_LZ4_REF, {0x00}, "format 3 (FMT_LZ4_REF) cannot be resolved"},
-        EntryError{"Lz4Declares4GiB",
-                   ConfEntry::FMT_LZ4,
-                   {0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0x00},
-                   "LZ4 entry declares 4294967295 decoded bytes, more than its 2 compressed bytes can give (at "
-                   "most 510)"},
+        EntryError{
+            "Lz4Declares4GiB",
+            ConfEntry::FMT_LZ4,
+            {0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0x00},
+            "LZ4 entry declares 4294967295 decoded bytes, more than its 2 compressed bytes can give (at "
+            "most 510)"},
         EntryError{"Lz4DecodesMoreThanDeclared",
                    ConfEntry::FMT_LZ4,
                    {0x01, 0x00, 0x00, 0x00, 0x30, 0x92, 0x00, 0xA0},
                    "LZ4 entry decodes to more than the 1 bytes it declares"},
-        EntryError{"MissingFile", ConfEntry::FMT_FILE_REF, {'/', 'n', 'o', '/', 's', 'u', 'c', 'h'},
-                   "file \"/no/such\" cannot be read: cannot open record file '/no/such': No such file or directory"},
-        EntryError{"DirectoryAsFile", ConfEntry::FMT_FILE_REF, {'/', 't', 'm', 'p'},
+        EntryError{"MissingFile",
+                   ConfEntry::FMT_FILE_REF,
+                   {'/', 'n', 'o', '/', 's', 'u', 'c', 'h'},
+                   "file \"/no/such\" cannot be read: cannot open record file '/no/such': No such file or "
+                   "directory"},
+        EntryError{"DirectoryAsFile",
+                   ConfEntry::FMT_FILE_REF,
+                   {'/', 't', 'm', 'p'},
                    "file \"/tmp\" cannot be read: record file '/tmp' is a directory, not a regular file"},
-        EntryError{"NulInPath", ConfEntry::FMT_FILE_REF, {'/', 't', 'm', 'p', 0x00, 'x'},
+        EntryError{"NulInPath",
+                   ConfEntry::FMT_FILE_REF,
+                   {'/', 't', 'm', 'p', 0x00, 'x'},
                    std::string("file \"/tmp") + '\0' + "x\" has a NUL byte in its name"}),
     [](const testing::TestParamInfo<EntryError>& info) { return info.param.name; });
 
@@ -276,7 +299,8 @@ TEST_P(ConfigsHostileFileRef, IsRefusedNamingTheEntryAndTheFileWhichStaysAsItWas
     EXPECT_EQ(support::testing::WhatIsAt(path), was);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConfigsHostileFileRef, testing::ValuesIn(support::testing::NonJsonHostileCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, ConfigsHostileFileRef,
+                         testing::ValuesIn(support::testing::NonJsonHostileCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConfigsResolve, LargeDeclaredSizeWithinTheRatioIsNotTrusted) {

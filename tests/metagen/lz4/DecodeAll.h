@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "metagen/lz4/Lz4DecoderStream.h"
+#include "metagen/msgpack/ForwardingStream.h"
+#include "support/io/MemoryStream.h"
 
 namespace metagen::testing_lz4 {
 
@@ -15,6 +18,15 @@ namespace metagen::testing_lz4 {
 // input chunk, the bundle's 8192-byte chunks, and one read larger than any test input.
 inline const std::vector<std::vector<std::size_t>> READ_PATTERNS = {
     {1}, {3, 7, 127, 128, 129, 1000, 4095}, {8192}, {1u << 22}};
+
+// The block as the decoder's input: in memory (decoded in place) or behind another stream (decoded
+// through the input chunk). Every decoding test runs on both.
+inline const bool INPUT_IN_MEMORY[] = {true, false};
+inline std::unique_ptr<support::Stream> InputOf(std::span<const std::uint8_t> block, bool inMemory) {
+    std::vector<std::uint8_t> bytes(block.begin(), block.end());
+    if (inMemory) return std::make_unique<support::MemoryStream>(std::move(bytes));
+    return std::make_unique<testing_bytes::ForwardingStream>(std::move(bytes));
+}
 
 // Everything the decoder yields, asking for the sizes of `pattern` in turn. Each read goes into a
 // buffer with canary bytes on both sides, which must survive.

@@ -60,11 +60,13 @@ std::vector<Block> HandwrittenBlocks() {
 
 TEST(Lz4DecoderStream, DecodesHandwrittenBlocksWithAnyReadSizes) {
     for (const auto& block : HandwrittenBlocks()) {
-        for (const auto& pattern : testing_lz4::READ_PATTERNS) {
-            support::MemoryStream input{std::span<const std::uint8_t>(block.compressed)};
-            Lz4DecoderStream decoder(input);
-            EXPECT_EQ(testing_lz4::DecodeAll(decoder, pattern), block.decoded)
-                << block.name << ", reads of " << pattern.front();
+        for (const bool inMemory : testing_lz4::INPUT_IN_MEMORY) {
+            for (const auto& pattern : testing_lz4::READ_PATTERNS) {
+                const auto input = testing_lz4::InputOf(block.compressed, inMemory);
+                Lz4DecoderStream decoder(*input);
+                EXPECT_EQ(testing_lz4::DecodeAll(decoder, pattern), block.decoded)
+                    << block.name << ", reads of " << pattern.front() << ", in memory " << inMemory;
+            }
         }
     }
 }
@@ -154,4 +156,36 @@ TEST(Lz4DecoderStream, IsAReadOnlyForwardStream) {
 }
 
 }  // namespace
+}  // namespace metagen
+
+namespace metagen {
+
+TEST(Lz4DecoderStream, MatchesOfEveryShortOffsetAndLengthRepeatTheirPeriod) {
+    // Literals 1..offset, a match at that offset, then 30 last literals: input enough that the
+    // quick path takes the match. Checked against a byte-by-byte copy, read whole and byte by byte.
+    for (std::uint8_t offset = 1; offset <= 20; ++offset) {
+        for (std::uint8_t length = 4; length <= 18; ++length) {
+            Bytes block{static_cast<std::uint8_t>(std::min<int>(offset, 15) << 4 | (length - 4))};
+            if (offset >= 15) block.push_back(static_cast<std::uint8_t>(offset - 15));
+            Bytes expected;
+            for (std::uint8_t i = 1; i <= offset; ++i) expected.push_back(i);
+            block.insert(block.end(), expected.begin(), expected.end());
+            block.insert(block.end(), {offset, 0x00, 0xF0, 15});
+            for (std::uint8_t i = 0; i < length; ++i) expected.push_back(expected[expected.size() - offset]);
+            const Bytes tail(30, 0xEE);
+            block.insert(block.end(), tail.begin(), tail.end());
+            expected.insert(expected.end(), tail.begin(), tail.end());
+            for (const bool inMemory : testing_lz4::INPUT_IN_MEMORY) {
+                for (const auto& pattern : testing_lz4::READ_PATTERNS) {
+                    const auto input = testing_lz4::InputOf(block, inMemory);
+                    Lz4DecoderStream decoder(*input, static_cast<std::int64_t>(block.size()));
+                    EXPECT_EQ(testing_lz4::DecodeAll(decoder, pattern), expected)
+                        << "offset " << int(offset) << " length " << int(length) << " reads of " << pattern[0]
+                        << ", in memory " << inMemory;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace metagen

@@ -136,12 +136,14 @@ TEST_P(Lz4Interop, DecodesToTheOriginalWithAnyReadSizes) {
     const Bytes original = corpus.make();
     const Bytes block = Compress(original, compressor);
     Lz4DecoderStream decoder;
-    for (const auto& pattern : testing_lz4::READ_PATTERNS) {
-        support::MemoryStream input{std::span<const std::uint8_t>(block)};
-        decoder.Reset(input, static_cast<std::int64_t>(block.size()));
-        const Bytes decoded = testing_lz4::DecodeAll(decoder, pattern);
-        ASSERT_EQ(decoded.size(), original.size()) << "reads of " << pattern.front();
-        EXPECT_TRUE(decoded == original) << "reads of " << pattern.front();
+    for (const bool inMemory : testing_lz4::INPUT_IN_MEMORY) {
+        for (const auto& pattern : testing_lz4::READ_PATTERNS) {
+            const auto input = testing_lz4::InputOf(block, inMemory);
+            decoder.Reset(*input, static_cast<std::int64_t>(block.size()));
+            const Bytes decoded = testing_lz4::DecodeAll(decoder, pattern);
+            ASSERT_EQ(decoded.size(), original.size()) << "reads of " << pattern.front() << ", in memory " << inMemory;
+            EXPECT_TRUE(decoded == original) << "reads of " << pattern.front() << ", in memory " << inMemory;
+        }
     }
 }
 
@@ -166,13 +168,16 @@ TEST(Lz4Interop, TruncatedBlocksDecodeToPrefixes) {
     std::size_t previous = 0;
     Lz4DecoderStream decoder;
     for (std::size_t length = 0; length <= block.size(); ++length) {
-        support::MemoryStream input{std::span<const std::uint8_t>(block).first(length)};
-        decoder.Reset(input);
+        const auto input = testing_lz4::InputOf(std::span<const std::uint8_t>(block).first(length), true);
+        decoder.Reset(*input);
         const Bytes decoded = testing_lz4::DecodeAll(decoder, testing_lz4::READ_PATTERNS[1]);
         ASSERT_LE(decoded.size(), original.size()) << length;
         ASSERT_TRUE(std::equal(decoded.begin(), decoded.end(), original.begin())) << length;
         ASSERT_GE(decoded.size(), previous) << length;
         previous = decoded.size();
+        const auto streamed = testing_lz4::InputOf(std::span<const std::uint8_t>(block).first(length), false);
+        decoder.Reset(*streamed);
+        ASSERT_EQ(testing_lz4::DecodeAll(decoder, testing_lz4::READ_PATTERNS[1]), decoded) << length;
     }
     EXPECT_EQ(previous, original.size());
 }

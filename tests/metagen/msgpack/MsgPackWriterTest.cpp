@@ -1,5 +1,6 @@
 #include "metagen/msgpack/MsgPackWriter.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -156,4 +157,26 @@ TEST(MsgPackWriter, BytesReachTheStreamOnFlushOrWhenABatchIsFull) {
         Hex(Bytes(all.begin() + static_cast<long>(header), all.begin() + static_cast<long>(header) + 3)),
         "DA 13 88");
     EXPECT_EQ(all.back(), 's');
+}
+
+TEST(MsgPackWriter, TheAsciiStringFormsWriteTheBytesOfThePlainForm) {
+    const auto bytesOf = [](const std::function<void(MsgPackWriter&)>& write) {
+        support::MemoryStream stream;
+        MsgPackWriter writer(stream);
+        write(writer);
+        writer.Flush();
+        return Hex(stream.ToVector());
+    };
+    // ASCII within the buffer, text that is not ASCII, text longer than the buffer, ill-formed text.
+    for (const std::string& text : {std::string("raft-7"), std::string("b\xC3\xA4r"), std::string(65, 'x'),
+                                    std::string("ab\xC3"), std::string()}) {
+        const std::string plain = bytesOf([&](MsgPackWriter& w) { w.Write(std::string_view(text)); });
+        EXPECT_EQ(bytesOf([&](MsgPackWriter& w) { w.Write(text, true); }), plain) << text;
+        EXPECT_EQ(bytesOf([&](MsgPackWriter& w) { w.Write(text, false); }), plain) << text;
+        std::array<std::uint8_t, 8> buffer{};
+        EXPECT_EQ(bytesOf([&](MsgPackWriter& w) { w.Write(text, true, buffer); }), plain) << text;
+    }
+    std::array<std::uint8_t, 8> buffer{};
+    bytesOf([&](MsgPackWriter& w) { w.Write("hook", true, buffer); });
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 4), "hook") << "the caller's buffer carries the text";
 }

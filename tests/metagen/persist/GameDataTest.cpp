@@ -243,6 +243,17 @@ TEST_F(GameDataTest, TheSecretIsTheDeviceIdReversedAndNeverLogged) {
     }
 }
 
+TEST_F(GameDataTest, TheSecretReversesANonAsciiDeviceIdByCharacter) {
+    // "ä-北-😀": characters of two, three and four bytes, which must keep their own byte order.
+    GameData data = MakeRegistry("\xC3\xA4-\xE5\x8C\x97-\xF0\x9F\x98\x80");
+    data.RegisterPersistentStructure(part);
+    data.TryLoadOrCreateNew();
+    ASSERT_TRUE(data.SaveLocal().IsOk());
+    game::DataSave save;
+    EXPECT_TRUE(Persister::LoadFromFile(save, DataFile(), "\xF0\x9F\x98\x80-\xE5\x8C\x97-\xC3\xA4", TestKeys())
+                    .IsOk());
+}
+
 TEST_F(GameDataTest, AnEmptyDeviceIdGivesNoSecret) {
     GameData data = MakeRegistry("");
     data.RegisterPersistentStructure(part);

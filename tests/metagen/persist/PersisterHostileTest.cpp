@@ -42,7 +42,8 @@ TEST_P(PersisterHostile, ASaveFileThatIsNoneIsAnIoErrorNamingItAndStaysAsItWas) 
     EXPECT_EQ(support::testing::WhatIsAt(path), was);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PersisterHostile, ::testing::ValuesIn(support::testing::NonJsonHostileCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, PersisterHostile,
+                         ::testing::ValuesIn(support::testing::NonJsonHostileCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PersisterFiles, ASaveFileIsPrivateToTheUser) {
@@ -62,7 +63,8 @@ TEST(PersisterFiles, ALeftoverHeldByALiveWriterIsKeptAndRemovedOnceItIsAbandoned
     support::testing::WriteText(abandoned, "interrupted");
     {
         const TemporaryFileLock writer(held);
-        ASSERT_TRUE(Persister::SaveToFile(SaveForCounter(1, 2), temp / "kek", TEST_PASSWORD, TestKeys()).IsOk());
+        ASSERT_TRUE(
+            Persister::SaveToFile(SaveForCounter(1, 2), temp / "kek", TEST_PASSWORD, TestKeys()).IsOk());
         EXPECT_EQ(temp.Names(), (std::vector<std::string>{"kek", "kek.~0.25"}));
     }
     ASSERT_TRUE(Persister::SaveToFile(SaveForCounter(2, 2), temp / "kek", TEST_PASSWORD, TestKeys()).IsOk());
@@ -83,7 +85,8 @@ TEST(PersisterFiles, TwoProcessesSavingOneFileSideBySideAllSucceed) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             int failures = 0;
             for (int save = 0; save < SAVES; ++save)
-                if (!Persister::SaveToFile(SaveForCounter(writer, 20), path, TEST_PASSWORD, TestKeys()).IsOk())
+                if (!Persister::SaveToFile(SaveForCounter(writer, 20), path, TEST_PASSWORD, TestKeys())
+                         .IsOk())
                     ++failures;
             ::_exit(failures);
         }

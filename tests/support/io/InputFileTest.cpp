@@ -23,8 +23,10 @@ TEST_P(InputFileHostile, IsRefusedBeforeAnyReadWithTheKindThePathAndWhatIsThere)
     MakeHostileFile(GetParam().kind, path, SMALL.maxBytes);
     for (const bool whole : {false, true}) {
         try {
-            if (whole) ReadInputFile(path, SMALL);
-            else OpenInputFile(path, SMALL);
+            if (whole)
+                ReadInputFile(path, SMALL);
+            else
+                OpenInputFile(path, SMALL);
             ADD_FAILURE() << "not refused";
         } catch (const InputFileError& error) {
             const std::string message = error.what();

@@ -19,7 +19,8 @@ std::string ErrorOf(std::string_view text, std::size_t maxDepth = MAX_JSON_DEPTH
 }
 
 TEST(JsonDocument, TakesNestingUpToTheLimitAndKeepsKeyOrderWhenAsked) {
-    EXPECT_EQ(ParseJsonDocument<nlohmann::json>(testing::NestedJson(MAX_JSON_DEPTH - 1), "in.json").size(), 1u);
+    EXPECT_EQ(ParseJsonDocument<nlohmann::json>(testing::NestedJson(MAX_JSON_DEPTH - 1), "in.json").size(),
+              1u);
     const auto ordered = ParseJsonDocument<nlohmann::ordered_json>(R"({"z":1,"a":[true]})", "in.json");
     EXPECT_EQ(ordered.begin().key(), "z");
     EXPECT_EQ(ParseJsonDocument<nlohmann::json>("7", "in.json"), 7);
@@ -38,7 +39,8 @@ TEST(JsonDocument, PassingTheLimitNamesTheOriginAndThePointerOfTheContainerThatP
         {R"([{"k":1},{"k":[]}])", 2, "in.json: /1/k: nested deeper than 2 levels"},
         {testing::NestedJson(MAX_JSON_DEPTH), MAX_JSON_DEPTH, "nested deeper than 256 levels"},
     };
-    for (const Case& c : cases) EXPECT_NE(ErrorOf(c.text, c.maxDepth).find(c.error), std::string::npos) << c.text;
+    for (const Case& c : cases)
+        EXPECT_NE(ErrorOf(c.text, c.maxDepth).find(c.error), std::string::npos) << c.text;
 }
 
 TEST(JsonDocument, AVeryDeepDocumentIsRefusedWithoutRecursing) {
@@ -50,10 +52,11 @@ TEST(JsonDocument, AVeryDeepDocumentIsRefusedWithoutRecursing) {
     EXPECT_EQ(ErrorOf(text), "in.json: " + pointer + ": nested deeper than 256 levels");
 }
 
-TEST(JsonDocument, ASyntaxErrorNamesTheOriginLineAndColumn) {
+TEST(JsonDocument, ASyntaxErrorOrANumberBeyondADoubleNamesTheOriginAndThePlace) {
     EXPECT_EQ(ErrorOf("{\n  \"a\": }"),
               "in.json: parse error at line 2, column 8: syntax error while parsing value - unexpected '}'; "
               "expected '[', '{', or a literal");
+    EXPECT_EQ(ErrorOf(R"({"a": [-2e777]})"), "in.json: number overflow parsing '-2e777'");
 }
 
 }  // namespace

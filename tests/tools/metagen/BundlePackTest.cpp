@@ -91,7 +91,8 @@ TEST_F(BundlePack, NamesTheFileRecordAndPointerOfEveryFault) {
     const std::string base = R"({"class": "ConfBase", "id": 5})";
     const Case cases[] = {
         {R"([{"class": "ConfThing", "id": 5}])", ": record 0 at /0/class: unknown class \"ConfThing\"\n"},
-        {R"([{"class": "ConfVec3", "id": 5}])", ": record 0 at /0/class: class ConfVec3 is not a ConfBase record\n"},
+        {R"([{"class": "ConfVec3", "id": 5}])",
+         ": record 0 at /0/class: class ConfVec3 is not a ConfBase record\n"},
         {R"([{"id": 5}])", ": record 0 at /0/class: expected the record's class name as a string\n"},
         {R"([{"class": "ConfNews", "id": 5}])",
          ": record 0 at /0/fields: ConfNews.items at /: missing field \"items\"\n"},
@@ -106,13 +107,15 @@ TEST_F(BundlePack, NamesTheFileRecordAndPointerOfEveryFault) {
         // plumless and buckeroo share their CRC-32, and so do the string ids built on them.
         {R"([{"class": "ConfBase", "id": 1, "fields": {"strid": "@plumless"}},
              {"class": "ConfBase", "id": 2, "fields": {"strid": "@buckeroo"}}])",
-         ": record 1 at /1/id: string id \"@buckeroo\" has the same CRC-32 as \"@plumless\" (first at " + input +
-             " record 0)\n"},
+         ": record 1 at /1/id: string id \"@buckeroo\" has the same CRC-32 as \"@plumless\" (first at " +
+             input + " record 0)\n"},
         {R"([{"class": "ConfBase", "id": 0}])", ": record 0 at /0/id: id 0 is not allowed\n"},
         {R"([{"class": "ConfBase", "id": -3}])",
          ": record 0 at /0/id: expected an id from 1 to 4294967295 or a string id, got -3\n"},
-        {R"([{"class": "ConfBase", "id": "news"}])", ": record 0 at /0/id: string id \"news\" does not start with @\n"},
-        {R"([{"class": "ConfBase"}])", ": record 0 at /0/id: missing id (a number, or a string id starting with @)\n"},
+        {R"([{"class": "ConfBase", "id": "news"}])",
+         ": record 0 at /0/id: string id \"news\" does not start with @\n"},
+        {R"([{"class": "ConfBase"}])",
+         ": record 0 at /0/id: missing id (a number, or a string id starting with @)\n"},
         {R"([{"class": "ConfBase", "id": 5, "fields": {"id": 5}}])",
          ": record 0 at /0/fields/id: the id goes in the record's \"id\"\n"},
         {R"([{"class": "ConfBase", "id": "@a", "fields": {"strid": "@b"}}])",
@@ -126,8 +129,9 @@ TEST_F(BundlePack, NamesTheFileRecordAndPointerOfEveryFault) {
         {R"([{"class": "ConfBase", "id": 5, "feilds": {}}])",
          ": record 0 at /0/feilds: unknown key \"feilds\" (class, id, format, path, fields)\n"},
         {R"({"class": "ConfBase"})", ": expected an array of records, got object\n"},
-        {"[{", ": parse error at line 1, column 3: syntax error while parsing object key - unexpected end of "
-               "input; expected string literal\n"},
+        {"[{",
+         ": parse error at line 1, column 3: syntax error while parsing object key - unexpected end of "
+         "input; expected string literal\n"},
         {"[{\"class\": \"ConfBase\", \"id\": 5, \"fields\": {\"strid\": " + std::string(300, '[') + "}}]",
          [] {
              // The root array, its record and "fields" take three levels; the 254th "[" passes 256.

@@ -29,14 +29,46 @@ constexpr std::uint64_t MIB = 1u << 20;
 
 const std::vector<ToolInput>& ToolInputs() {
     static const std::vector<ToolInput> inputs{
-        {"SaveEncode", [](const auto& t, const std::string& p) { return RunMetagen({"save", "encode", p, "-o", t / "out", "--secret", "s"}); }, 64 * MIB, true},
-        {"SaveDecode", [](const auto&, const std::string& p) { return RunMetagen({"save", "decode", p, "--secret", "s"}); }, metagen::Persister::MAX_SAVE_FILE_BYTES, false},
-        {"SecretFile", [](const auto& t, const std::string& p) { return RunMetagen({"save", "encode", t / "in.json", "-o", t / "out", "--secret-file", p}); }, 4096, false},
-        {"BundlePack", [](const auto& t, const std::string& p) { return RunMetagen({"bundle", "pack", p, "-o", t / "out"}); }, 64 * MIB, true},
-        {"BundleDump", [](const auto&, const std::string& p) { return RunMetagen({"bundle", "dump", p}); }, 256 * MIB, false},
-        {"BundleGet", [](const auto&, const std::string& p) { return RunMetagen({"bundle", "get", p, "1"}); }, 256 * MIB, false},
-        {"MsgpackDump", [](const auto&, const std::string& p) { return RunMetagen({"msgpack", "dump", p}); }, 64 * MIB, false},
-        {"Lz4Decode", [](const auto& t, const std::string& p) { return RunMetagen({"lz4", "decode", p, t / "out"}); }, 64 * MIB, false},
+        {"SaveEncode",
+         [](const auto& t, const std::string& p) {
+             return RunMetagen({"save", "encode", p, "-o", t / "out", "--secret", "s"});
+         },
+         64 * MIB, true},
+        {"SaveDecode",
+         [](const auto&, const std::string& p) {
+             return RunMetagen({"save", "decode", p, "--secret", "s"});
+         },
+         metagen::Persister::MAX_SAVE_FILE_BYTES, false},
+        {"SecretFile",
+         [](const auto& t, const std::string& p) {
+             return RunMetagen({"save", "encode", t / "in.json", "-o", t / "out", "--secret-file", p});
+         },
+         4096, false},
+        {"BundlePack",
+         [](const auto& t, const std::string& p) {
+             return RunMetagen({"bundle", "pack", p, "-o", t / "out"});
+         },
+         64 * MIB, true},
+        {"BundleDump",
+         [](const auto&, const std::string& p) {
+             return RunMetagen({"bundle", "dump", p});
+         },
+         256 * MIB, false},
+        {"BundleGet",
+         [](const auto&, const std::string& p) {
+             return RunMetagen({"bundle", "get", p, "1"});
+         },
+         256 * MIB, false},
+        {"MsgpackDump",
+         [](const auto&, const std::string& p) {
+             return RunMetagen({"msgpack", "dump", p});
+         },
+         64 * MIB, false},
+        {"Lz4Decode",
+         [](const auto& t, const std::string& p) {
+             return RunMetagen({"lz4", "decode", p, t / "out"});
+         },
+         64 * MIB, false},
     };
     return inputs;
 }
@@ -71,21 +103,28 @@ TEST(SaveSecret, ComesFromAFileOrTheEnvironmentAsWellAsFromTheCommandLine) {
     TemporaryDirectory temp;
     WriteText(temp / "in.json", SAVE_JSON);
     WriteText(temp / "secret", "s3cret\n");
-    ASSERT_EQ(RunMetagen({"save", "encode", temp / "in.json", "-o", temp / "kek", "--secret-file", temp / "secret"}).exitCode, 0);
+    ASSERT_EQ(
+        RunMetagen({"save", "encode", temp / "in.json", "-o", temp / "kek", "--secret-file", temp / "secret"})
+            .exitCode,
+        0);
     EXPECT_EQ(RunMetagen({"save", "decode", temp / "kek", "--secret", "s3cret"}).exitCode, 0);
     ::setenv("METAGEN_SAVE_SECRET", "s3cret", 1);
     const ToolResult fromEnvironment = RunMetagen({"save", "decode", temp / "kek"});
     ::setenv("METAGEN_SAVE_SECRET", "other", 1);
-    const ToolResult overridden = RunMetagen({"save", "decode", temp / "kek", "--secret-file", temp / "secret"});
+    const ToolResult overridden =
+        RunMetagen({"save", "decode", temp / "kek", "--secret-file", temp / "secret"});
     ::unsetenv("METAGEN_SAVE_SECRET");
     EXPECT_EQ(fromEnvironment.exitCode, 0) << fromEnvironment.output;
     EXPECT_EQ(overridden.exitCode, 0) << overridden.output;
 
     const ToolResult none = RunMetagen({"save", "decode", temp / "kek"});
     EXPECT_NE(none.exitCode, 0);
-    EXPECT_NE(none.output.find("no password: give --secret-file FILE, set METAGEN_SAVE_SECRET"), std::string::npos)
+    EXPECT_NE(none.output.find("no password: give --secret-file FILE, set METAGEN_SAVE_SECRET"),
+              std::string::npos)
         << none.output;
-    EXPECT_NE(RunMetagen({"save", "decode", temp / "kek", "--secret", "a", "--secret-file", temp / "secret"}).exitCode, 0);
+    EXPECT_NE(RunMetagen({"save", "decode", temp / "kek", "--secret", "a", "--secret-file", temp / "secret"})
+                  .exitCode,
+              0);
 }
 
 TEST(MsgpackDump, PrintsDeepNestingInOutputLinearInTheInput) {

@@ -65,21 +65,28 @@ TEST_F(Lz4Command, AMalformedOrTruncatedBlockIsReportedWithItsPlaceAndWritesNoth
     };
     const std::vector<Case> cases{
         {"Empty", {}, "empty: an LZ4 block holds at least one token"},
-        {"TruncatedLiterals", {0x40, 'a', 'b'}, "the block ends inside the literals of the sequence at byte 0"},
-        {"TruncatedOffset", {0x10, 'a', 0x01}, "the block ends inside the match offset of the sequence at byte 0"},
+        {"TruncatedLiterals",
+         {0x40, 'a', 'b'},
+         "the block ends inside the literals of the sequence at byte 0"},
+        {"TruncatedOffset",
+         {0x10, 'a', 0x01},
+         "the block ends inside the match offset of the sequence at byte 0"},
         {"OffsetZero", {0x10, 'a', 0x00, 0x00, 0x10, 'b'}, "match offset 0 of the sequence at byte 0"},
-        {"OffsetBeforeTheStart", {0x10, 'a', 0x02, 0x00, 0x10, 'b'},
+        {"OffsetBeforeTheStart",
+         {0x10, 'a', 0x02, 0x00, 0x10, 'b'},
          "match offset 2 of the sequence at byte 0 reaches back past the 1 bytes decoded before it"},
         {"EndsAfterAMatch", {0x11, 'a', 0x01, 0x00}, "ends after a match"},
         {"TruncatedMatchLength", {0x1F, 'a', 0x01, 0x00, 0xFF}, "inside the match length"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(Path("bad.lz4"), std::ios::binary).write(reinterpret_cast<const char*>(c.block.data()),
-                                                                static_cast<std::streamsize>(c.block.size()));
+        std::ofstream(Path("bad.lz4"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.block.data()),
+                   static_cast<std::streamsize>(c.block.size()));
         const ToolResult result = RunMetagen({"lz4", "decode", Path("bad.lz4"), Path("bad.out")});
         EXPECT_EQ(result.exitCode, 1) << result.output;
-        EXPECT_NE(result.output.find(Path("bad.lz4") + ": not a whole LZ4 block: "), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(Path("bad.lz4") + ": not a whole LZ4 block: "), std::string::npos)
+            << result.output;
         EXPECT_NE(result.output.find(c.fault), std::string::npos) << result.output;
         EXPECT_FALSE(std::filesystem::exists(Path("bad.out")));
     }

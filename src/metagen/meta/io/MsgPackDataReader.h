@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "metagen/meta/io/IDataReader.h"
@@ -125,6 +126,16 @@ public:
         _left = _outer.back() - 1;
         _outer.pop_back();
         return MetaIoError::NONE;
+    }
+
+    // A whole array of values.size() integers in one step, where the codec can do that (see
+    // MsgPackReader::TryReadIntegerArray): the same values and counting as BeginContainer, a ReadU32
+    // per item (the 32 bits ReadI32 would give alike) and EndContainer. False, reading nothing,
+    // when it cannot; the caller then reads value by value.
+    bool TryReadIntegerArray(std::span<std::uint32_t> values) {
+        if (!HasEntriesLeft() || !_reader.TryReadIntegerArray(values)) return false;
+        CountEntry();
+        return true;
     }
 
     // The most values that can still follow (see MsgPackReader::MostValuesLeft).

@@ -48,6 +48,19 @@ public:
         return Settle(left != 0 ? MetaIoError::HAS_LEFT_SPACE : MetaIoError::NONE);
     }
 
+    // A whole array that `writeValues` (codec) fills with exactly `count` values: the same bytes
+    // and answers as BeginContainer(count), count value writes and EndContainer, without tracking
+    // the array's own count, which cannot go wrong when the caller knows the values fill it.
+    template <class WriteValues>
+    MetaIoError WriteFilledArray(std::int32_t count, WriteValues writeValues) {
+        if (count < 0) return Settle(MetaIoError::GENERIC);
+        const MetaIoError result = decSpace();
+        if (result != MetaIoError::NONE) return Settle(result);
+        _writer.WriteArrayHeader(static_cast<std::uint32_t>(count));
+        writeValues(_writer);
+        return Settle(MetaIoError::NONE);
+    }
+
 private:
     // One value: its bytes first, then its place; both whatever the answer. A value that an open
     // array takes needs no flush, which leaves one test on the common path.

@@ -248,6 +248,14 @@ private:
     template <class W, MetaStruct T>
     static void Write(const MetaSyncContext& ctx, W& writer, T& record, MetaSyncFieldOpts fieldOpts) {
         if (!Writable(fieldOpts)) return;
+        if constexpr (WritesFilled<W, T>()) {
+            if (FillsItsArray<T>(ctx)) {
+                ensure(writer.WriteFilledArray(WritableFieldCount<T>(), [&](MsgPack::MsgPackWriter& codec) {
+                    WriteScalarFields(codec, record);
+                }));
+                return;
+            }
+        }
         if constexpr (SyncsDeclaredFields<T>) {
             ensure(writer.BeginContainer(ctx.IsMaskUsed() ? WritableFieldCount<T>() : FieldCount<T>()));
             WriteFields(ctx, writer, record);
@@ -271,6 +279,17 @@ private:
     static void Write(const MetaSyncContext& ctx, W& writer, std::vector<E>& list,
                       MetaSyncFieldOpts fieldOpts) {
         if (!Writable(fieldOpts)) return;
+        if constexpr (WritesFilled<W, E>()) {
+            if (FillsItsArray<E>(ctx)) {
+                const std::int32_t count = ListCount(list);
+                E* const elements = list.data();
+                ensure(writer.WriteFilledArray(count, [&](MsgPack::MsgPackWriter& codec) {
+                    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+                        WriteFilledRecord(codec, elements[i]);
+                }));
+                return;
+            }
+        }
         const std::int32_t count = BeginListWrite(writer, list);
         const MetaSyncFieldOpts elementOpts = ElementOpts(fieldOpts);
         // Held apart: every byte the writer stores might alias the list's own pointer.
@@ -406,11 +425,57 @@ private:
     // Opens the list's array; answers its item count.
     template <class W, class E>
     static std::int32_t BeginListWrite(W& writer, const std::vector<E>& list) {
-        if (list.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-            throw MetagenError("list of " + std::to_string(list.size()) + " items is too long to write");
-        const auto count = static_cast<std::int32_t>(list.size());
+        const std::int32_t count = ListCount(list);
         ensure(writer.BeginContainer(count));
         return count;
+    }
+    template <class E>
+    static std::int32_t ListCount(const std::vector<E>& list) {
+        if (list.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+            throw MetagenError("list of " + std::to_string(list.size()) + " items is too long to write");
+        return static_cast<std::int32_t>(list.size());
+    }
+    // Records whose arrays a MsgPackDataWriter may write without counting: value records or
+    // records of exactly this type, of scalar fields only, whose writes cannot fail.
+    template <class W, class T>
+    static constexpr bool WritesFilled() {
+        if constexpr (SyncsDeclaredFields<T>) {
+            return HasOnlyScalarFields<T> && std::same_as<W, MsgPackDataWriter>;
+        } else {
+            return false;
+        }
+    }
+    // Every field not masked out is written, so the array is filled exactly when it announces just
+    // those (WritableFieldCount): in a mask context, or when no field is masked.
+    template <class T>
+    static bool FillsItsArray(const MetaSyncContext& ctx) {
+        return ctx.IsMaskUsed() || FieldCount<T>() == WritableFieldCount<T>();
+    }
+    template <class T>
+    static void WriteScalarFields(MsgPack::MsgPackWriter& codec, T& record) {
+        detail::VisitFields(record, [&](auto& field, MetaSyncFieldOpts opts) {
+            if (Writable(opts)) codec.Write(field);
+        });
+    }
+    // The array header and fields of a record of such fields, each list element alike; a record of
+    // numbers only goes through one cursor, its bytes bounded in advance.
+    template <class T>
+    static void WriteFilledRecord(MsgPack::MsgPackWriter& codec, T& record) {
+        if constexpr (HasOnlyNumberFields<T> && MaxEncodedBytes<T>() <= MsgPack::MsgPackWriter::MAX_BOUNDED_BYTES) {
+            codec.WriteBounded(MaxEncodedBytes<T>(), [&](std::uint8_t*& at) {
+                MsgPack::MsgPackWriter::EncodeArrayHeader(at, static_cast<std::uint32_t>(WritableFieldCount<T>()));
+                detail::VisitFields(record, [&](auto& field, MetaSyncFieldOpts opts) {
+                    if (Writable(opts)) MsgPack::MsgPackWriter::Encode(at, field);
+                });
+            });
+        } else {
+            codec.WriteArrayHeader(static_cast<std::uint32_t>(WritableFieldCount<T>()));
+            WriteScalarFields(codec, record);
+        }
+    }
+    template <class T>
+    static constexpr std::size_t MaxEncodedBytes() {
+        return MsgPack::MsgPackWriter::MAX_NUMBER_BYTES * (1 + static_cast<std::size_t>(FieldCount<T>()));
     }
     // The options a list's elements are synced with: the list's own, less those for the list itself.
     static MetaSyncFieldOpts ElementOpts(MetaSyncFieldOpts fieldOpts) {

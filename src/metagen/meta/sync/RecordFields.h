@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -53,6 +54,27 @@ struct FieldCounter {
     }
 };
 
+// Whether every declared field is a scalar (a text, a 32-bit integer, a bool or a float), and
+// whether every one is a number (the same less the text).
+struct ScalarFieldsCheck {
+    bool scalars = true;
+    bool numbers = true;
+    template <class C, class M>
+    constexpr void operator()(std::string_view, M C::*, MetaSyncFieldOpts = MetaSyncFieldOpts::NONE) {
+        const bool number = std::same_as<M, std::int32_t> || std::same_as<M, std::uint32_t> ||
+                            std::same_as<M, bool> || std::same_as<M, float>;
+        numbers = numbers && number;
+        scalars = scalars && (number || std::same_as<M, std::string>);
+    }
+};
+
+template <class T>
+constexpr detail::ScalarFieldsCheck CheckScalarFields() {
+    ScalarFieldsCheck check;
+    T::Fields(check);
+    return check;
+}
+
 template <class T>
 constexpr FieldCounter CountFields() {
     FieldCounter counter;
@@ -86,6 +108,12 @@ template <class T, class Sync>
 }
 
 }  // namespace detail
+
+// A record whose declared fields are all scalars.
+template <class T>
+concept HasOnlyScalarFields = DeclaresFields<T> && detail::CheckScalarFields<T>().scalars;
+template <class T>
+concept HasOnlyNumberFields = DeclaresFields<T> && detail::CheckScalarFields<T>().numbers;
 
 // The number of declared fields, and of those not marked SKIP_NOT_IN_MASK.
 template <DeclaresFields T>

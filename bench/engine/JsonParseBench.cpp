@@ -1,0 +1,47 @@
+// What counting the nesting while parsing costs: the depth-limited reader every JSON input goes
+// through, beside the library's plain parse of the same template-like document.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "support/json/JsonDocument.h"
+
+namespace {
+
+// A template of 200 objects with ten components each, fields of every common kind.
+const std::string& TemplateText() {
+    static const std::string text = [] {
+        std::string children;
+        for (int object = 0; object < 200; ++object) {
+            std::string components;
+            for (int component = 0; component < 10; ++component)
+                components += fmt::format(
+                    R"({}{{"type": "Mover", "speed": {}.5, "direction": [0, 0, 1], "label": "mover {}",)"
+                    R"( "points": [1, 2, 3, 4], "target": {{"ref": "Child{}"}}}})",
+                    component ? ", " : "", component, component, object);
+            children += fmt::format(R"({}{{"name": "Child{}", "position": [{}, 0, 0], "components": [{}]}})",
+                                    object ? ", " : "", object, object, components);
+        }
+        return fmt::format(R"({{"name": "Root", "children": [{}]}})", children);
+    }();
+    return text;
+}
+
+void BM_ParseOurs(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(support::ParseJsonDocument<nlohmann::json>(TemplateText(), "bench.json"));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TemplateText().size()));
+}
+
+void BM_ParsePlain(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(TemplateText()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TemplateText().size()));
+}
+
+BENCHMARK(BM_ParseOurs)->Name("json/ours/template");
+BENCHMARK(BM_ParsePlain)->Name("json/nlohmann/template");
+
+}  // namespace

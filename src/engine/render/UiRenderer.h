@@ -1,0 +1,78 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/PixelImage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+// Draws the UI over the rendered scene: every enabled canvas (Canvas::All, laid out first) in draw
+// order, its images (solid or with a picture, tinted, rounded, filled part way) and texts (glyphs
+// from the GlyphCache). Saves the GL state it changes and puts it back afterwards. Needs the GL
+// context current for its whole life; main thread only.
+class UiRenderer {
+public:
+    // Turns a sprite's resource path into its pixels; nothing when there is no such picture.
+    using SpriteLoader = std::function<std::optional<PixelImage>(const std::string& path)>;
+
+    explicit UiRenderer(GlslDialect dialect);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Where pictures come from; without a loader, images with a sprite draw in their colour alone
+    // (one error line per path).
+    void SetSpriteLoader(SpriteLoader loader) { _loadSprite = std::move(loader); }
+
+    // Lays out and draws every enabled canvas over a drawable of that size in pixels.
+    void Draw(glm::ivec2 drawableSize);
+
+    // Adds one image or text to this frame's batch; Flush draws the batch.
+    void Add(const ImageDraw& image);
+    void Add(const TextDraw& text);
+    void Flush(glm::ivec2 drawableSize);
+
+private:
+    struct Vertex {
+        glm::vec2 position, uv;
+        glm::vec4 color, shape, fill;
+    };
+    struct Run {
+        std::int32_t textureMode;
+        GLuint texture;
+        std::size_t first, count;
+    };
+    struct Sprite {
+        GLuint texture = 0;
+        glm::vec2 size{0, 0};
+    };
+
+    const Sprite* SpriteFor(const std::string& path);
+    void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
+              const glm::vec4& shape, glm::vec2 shapeStep, const glm::vec4& fill, std::int32_t textureMode,
+              GLuint texture);
+
+    GlProgram _program;
+    GlyphCache _glyphs;
+    GLuint _vertexArray = 0, _buffer = 0;
+    std::vector<Vertex> _vertices;
+    std::vector<Run> _runs;
+    std::map<std::string, std::optional<Sprite>> _sprites;
+    SpriteLoader _loadSprite;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <SDL_events.h>
+
+namespace engine {
+
+// What the window's events asked of the frame loop since it last looked.
+struct WindowRequests {
+    bool quit = false;
+    bool resized = false;
+};
+
+// Applies one platform event: closing the window or Escape asks to quit; a size change asks for a
+// new screen size; minimising, losing focus or going to the background pauses the application
+// (Application::SetPaused) and restoring, regaining focus or coming back resumes it. Other events
+// are left to the input layer.
+void HandleWindowEvent(const SDL_Event& event, WindowRequests& requests);
+// Takes every pending event off SDL's queue through HandleWindowEvent.
+void PumpWindowEvents(WindowRequests& requests);
+
+}  // namespace engine

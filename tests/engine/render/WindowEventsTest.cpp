@@ -1,0 +1,60 @@
+#include "engine/render/WindowEvents.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/render/Application.h"
+
+namespace {
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+SDL_Event Key(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+TEST(WindowEvents, ClosingOrEscapeAsksToQuitOtherKeysDoNot) {
+    engine::World world;
+    for (const auto& [event, quits] :
+         {std::pair{SDL_Event{SDL_QUIT}, true}, std::pair{Key(SDLK_ESCAPE), true}, std::pair{Key(SDLK_SPACE), false}}) {
+        engine::WindowRequests requests;
+        engine::HandleWindowEvent(event, requests);
+        EXPECT_EQ(requests.quit, quits) << event.type;
+    }
+}
+
+TEST(WindowEvents, MinimisingOrLosingFocusPausesAndComingBackResumes) {
+    engine::World world;
+    int pauses = 0, resumes = 0;
+    engine::Application::OnPause().Add([&] { ++pauses; });
+    engine::Application::OnResume().Add([&] { ++resumes; });
+    engine::WindowRequests requests;
+    engine::HandleWindowEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), requests);
+    engine::HandleWindowEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED), requests);
+    EXPECT_TRUE(engine::Application::IsPaused());
+    EXPECT_EQ(pauses, 1) << "one pause however many reasons";
+    engine::HandleWindowEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED), requests);
+    EXPECT_FALSE(engine::Application::IsPaused());
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    engine::HandleWindowEvent(background, requests);
+    EXPECT_TRUE(engine::Application::IsPaused());
+    background.type = SDL_APP_DIDENTERFOREGROUND;
+    engine::HandleWindowEvent(background, requests);
+    EXPECT_FALSE(engine::Application::IsPaused());
+    EXPECT_EQ(resumes, 2);
+    EXPECT_FALSE(requests.quit);
+    EXPECT_FALSE(requests.resized);
+    engine::HandleWindowEvent(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), requests);
+    EXPECT_TRUE(requests.resized);
+}
+
+}  // namespace
