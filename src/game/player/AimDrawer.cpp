@@ -19,7 +19,7 @@ glm::vec3 AimDrawer::GetLerpPoint(const glm::vec3& startPosition, const glm::vec
     return u * u * startPosition + 2 * u * t * control + t * t * endPosition;
 }
 
-const std::vector<AimDrawer::Disc>& AimDrawer::Draw() {
+const std::vector<AimDrawer::Disc>& AimDrawer::LayOutDiscs() {
     _discs.clear();
     const float height = Lerp(_minHeight, _maxHeight, _maxDistance != 0 ? _distance / _maxDistance : 0);
     const glm::vec3 origin = GetTransform().Position();
@@ -33,6 +33,10 @@ const std::vector<AimDrawer::Disc>& AimDrawer::Draw() {
                           Lerp(_startColor, _finishColor, _colorCurve.Evaluate(t))});
     }
     return _discs;
+}
+
+void AimDrawer::Draw(const engine::RenderView&, engine::ImmediateCommand& command) {
+    for (const Disc& disc : LayOutDiscs()) command.Disc(disc.centre, {0, 1, 0}, disc.radius, disc.color);
 }
 
 }  // namespace game

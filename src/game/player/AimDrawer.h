@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/render/ImmediateDrawer.h"
 #include "engine/reflect/AnimationCurve.h"
 #include "engine/reflect/Color.h"
 
@@ -13,8 +13,8 @@ namespace game {
 
 // The aim marker: a row of flat discs from the drawer's position along the aim direction, arching
 // upward in the middle. The player enables it while aiming and feeds it direction and length; the
-// discs are recomputed by each Draw (once per camera render while enabled) and keep nothing else.
-class AimDrawer final : public engine::Component {
+// renderer draws it once per camera render while it is enabled, and nothing is kept between them.
+class AimDrawer final : public engine::ImmediateDrawer {
 public:
     // One disc lying flat (normal straight up): centre in world units, radius in world units.
     struct Disc {
@@ -52,8 +52,10 @@ public:
                                   float t);
 
     // Lays out the discs for one render (none when the count is below 1) and answers them; they stay
-    // valid until the next Draw. Allocates only when the disc count grows.
-    const std::vector<Disc>& Draw();
+    // valid until the next lay-out. Allocates only when the disc count grows.
+    const std::vector<Disc>& LayOutDiscs();
+    // Records the discs, lying flat, into this render's command.
+    void Draw(const engine::RenderView& camera, engine::ImmediateCommand& command) override;
 
 private:
     std::int32_t _circleCount = 10;

@@ -6,9 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/constants.hpp>
-
 #include "engine/core/Rotation.h"
 #include "engine/core/TransformExtensions.h"
 #include "engine/core/World.h"
@@ -74,8 +71,9 @@ void RaftSegment::AfterUpdate() {
     const engine::WaterSurface* water = _water.Get();
     if (!water) return;
     const glm::vec3 position = GetTransform().Position();
-    const float height = water->HeightAt(position.x, position.z);
-    engine::TransformExtensions::SetPositionY(GetTransform(), height + WATER_CLEARANCE);
+    const float rest = water->GetTransform().Position().y;
+    engine::TransformExtensions::SetPositionY(GetTransform(),
+                                              rest + water->HeightAt(position.x, position.z) + WATER_CLEARANCE);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 // One cell of the raft. It exists while its object is active. Damage lowers its health; at 0 or
 // below it breaks: its cups float away, it is deactivated, OnBreak is raised and then both its
 // events drop every subscriber (the builder subscribes again when it builds the cell anew). After
-// every frame it rides the level's wave, WATER_CLEARANCE above it.
+// every frame it rides the level's wave (the water's own HeightAt), WATER_CLEARANCE above it.
 class RaftSegment final : public engine::Component {
 public:
     static constexpr float WATER_CLEARANCE = 0.05f;

@@ -54,7 +54,7 @@ TEST_F(ShippedPlayer, TheAimMarkerForAKnownAimLaysItsDiscsAlongAnArch) {
         {{0, 0.05f + 0.367347f, 3.857143f}, 0.1f},
         {{0, 0.05f, 4.5f}, 0.08f},
     };
-    const auto& discs = aim->Draw();
+    const auto& discs = aim->LayOutDiscs();
     ASSERT_EQ(discs.size(), std::size(expected));
     for (std::size_t i = 0; i < discs.size(); ++i) {
         ExpectNear(discs[i].centre, expected[i].centre, "disc", i);
@@ -70,7 +70,7 @@ TEST_F(ShippedPlayer, TheMarkerClampsItsLengthAndAtZeroEveryDiscSharesThePlayers
     EXPECT_EQ(aim->Distance(), 9);
     aim->SetDistance(-1);
     EXPECT_EQ(aim->Distance(), 0);
-    for (const auto& disc : aim->Draw()) {
+    for (const auto& disc : aim->LayOutDiscs()) {
         EXPECT_EQ(disc.centre.x, 0);
         EXPECT_EQ(disc.centre.z, 0);
         EXPECT_LE(disc.centre.y, 0.05f + 0.5f / 2 + 1e-5) << "the arch peaks at the minimum height";
