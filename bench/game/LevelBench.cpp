@@ -23,7 +23,7 @@
 #include "game/flow/MetaLogReset.h"
 #include "game/flow/Session.h"
 #include "game/flow/Startup.h"
-#include "game/flow/standins/WindowStandins.h"
+#include "ui/windows/StartWindow.h"
 #include "support/log/PlatformLog.h"
 
 namespace {
@@ -99,7 +99,7 @@ void PlayLevel(benchmark::State& state, int sharks, int items) {
             support::PlatformLog::SetEcho(echo);
             return;
         }
-        game::G::Instance()->Windows().GetOrCreateWindow<game::standins::StartWindow>().PressPlay();
+        game::G::Instance()->Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
         for (int i = 0; i < WARM_UP_FRAMES; ++i) world.Step(STEP);
         game::Level& level = *game::G::Instance()->Session().Level();
 

@@ -1,13 +1,13 @@
 #include "game/flow/FlowTypes.h"
 
+#include "engine/environment/EnvironmentTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/camera/CameraTypes.h"
-#include "engine/environment/EnvironmentTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/ComponentTypes.h"
-#include "engine/reflect/SettingsAsset.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/reflect/SettingsAsset.h"
 #include "engine/ui/UiTypes.h"
 #include "game/flow/EnvironmentSettings.h"
 #include "game/flow/G.h"
@@ -18,12 +18,12 @@
 #include "game/flow/Loader.h"
 #include "game/flow/LoaderView.h"
 #include "game/flow/Session.h"
-#include "game/flow/standins/ServiceStandins.h"
-#include "game/flow/standins/WindowStandins.h"
 #include "game/loot/LootTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/progress/ItemTypes.h"
 #include "game/sharks/SharkTypes.h"
+#include "services/ServiceTypes.h"
+#include "ui/framework/WindowTypes.h"
 
 namespace game {
 
@@ -37,9 +37,6 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<LightManager>("LightManager");
     ComponentTypes::Register<Island>("Island");
 
-    ComponentTypes::Register<standins::WindowsController>("WindowsController");
-    ComponentTypes::Register<standins::CameraManager>("CameraManager");
-    ComponentTypes::Register<standins::AudioManager>("AudioManager");
 
     engine::RegisterSettingsAsset<EnvironmentSettings>("EnvironmentSettings");
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
@@ -47,14 +44,16 @@ void RegisterFlowTypes() {
     RegisterPlayerTypes();
     RegisterSharkTypes();
     RegisterLootTypes();
-    engine::RegisterUiTypes();
-    engine::RegisterEnvironmentTypes();
-    engine::RegisterRenderTypes();
-    // The engine's components that the player, raft, loot and shark templates use.
+    // The engine's components that the game's templates use.
     engine::RegisterPhysicsTypes();
     engine::RegisterAnimTypes();
+    engine::RegisterUiTypes();
     engine::RegisterInputTypes();
     engine::RegisterCameraTypes();
+    engine::RegisterEnvironmentTypes();
+    engine::RegisterRenderTypes();
+    services::RegisterServiceTypes();
+    ui::RegisterWindowTypes();
 }
 
 }  // namespace game

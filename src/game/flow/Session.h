@@ -59,6 +59,7 @@ private:
     engine::Routine Load();
     engine::Routine ShowLoseUi();
     engine::Routine ShowWinUi();
+    void CloseInLevelWindows();
     void StopRaft();
 
     engine::Ref<game::Level> _level;

@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/standins/ServiceStandins.h"
+#include "services/AudioManager.h"
 #include "game/player/RaftBuilder.h"
 #include "game/player/SessionLinks.h"
 #include "game/sharks/Unit.h"
@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 void PlaySound(std::string_view sound) {
-    if (standins::AudioManager* audio = standins::AudioManager::Instance()) audio->Play(sound);
+    if (services::AudioManager* audio = services::AudioManager::Instance()) audio->Play(sound);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Instantiate.h"
-#include "game/flow/standins/ServiceStandins.h"
+#include "services/AudioManager.h"
 #include "game/loot/AccumulativeLoot.h"
 #include "game/loot/CoinCollector.h"
 #include "support/log/PlatformLog.h"
@@ -169,7 +169,7 @@ void RaftBuilder::AddSegment() {
     _destroyedAnnounced = false;
     ChangeHealth();
     if (coins) coins->GetCoins(segment->GetTransform().Position());
-    if (standins::AudioManager* audio = standins::AudioManager::Instance()) audio->Play("build");
+    if (services::AudioManager* audio = services::AudioManager::Instance()) audio->Play("build");
     UpdateMoveFx();
 }
 

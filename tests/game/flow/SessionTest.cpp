@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "game/flow/GameRun.h"
-#include "game/flow/standins/ServiceStandins.h"
-#include "game/flow/standins/WindowStandins.h"
+#include "services/AudioManager.h"
+#include "services/CameraManager.h"
+#include "ui/windows/LoseWindow.h"
+#include "ui/windows/StartWindow.h"
+#include "ui/windows/WinWindow.h"
 #include "game/player/Player.h"
 #include "game/player/RaftDestroyer.h"
 
@@ -37,7 +40,7 @@ GameRun::Options AtLevel(int levelNumber, std::string sequence) {
 
 const std::string DEFAULT = "4.5.6.7.9.10.11.12.8.13";
 
-standins::WindowsController& Windows() {
+ui::WindowsController& Windows() {
     return G::Instance()->Windows();
 }
 
@@ -66,16 +69,24 @@ TEST(Session, TheFirstLevelShowsTheTutorialAndAWinAdvancesTheRecordWithTheCoinsE
     std::vector<std::int32_t> totals;
     TheSession().OnEarnCoins.Add([&](std::int32_t total) { totals.push_back(total); });
 
-    Windows().GetOrCreateWindow<standins::StartWindow>().PressPlay();
+    Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
     EXPECT_EQ(TheSession().GetState(), Session::State::Playing);
     EXPECT_TRUE(Visible("TutorialWindow"));
     EXPECT_TRUE(Visible("PlayWindow"));
     EXPECT_TRUE(Visible("RaftWindow"));
     EXPECT_FALSE(TheSession().Raft()->IsMoving()) << "the tutorial window sets the raft moving";
     EXPECT_FALSE(TheSession().Raft()->GetComponent<RaftDestroyer>()->IsActive()) << "tutorial";
-    EXPECT_EQ(standins::CameraManager::Instance()->ActiveCamera(), standins::CameraManager::Active::Main);
-    EXPECT_TRUE(standins::AudioManager::Instance()->IsPlaying("gameBg"));
-    EXPECT_FALSE(standins::AudioManager::Instance()->IsPlaying("menuBg"));
+    services::CameraManager& camera = *services::CameraManager::Instance();
+    EXPECT_EQ(camera.ActiveCamera(), camera.GetTransform().Find("Main/Play")->GetSceneObject().GetComponent<engine::VirtualCamera>());
+    EXPECT_TRUE(services::AudioManager::Instance()->IsPlaying("gameBg"));
+    EXPECT_FALSE(services::AudioManager::Instance()->IsPlaying("menuBg"));
+
+    // The tutorial holds the level clock and the raft until the first shot.
+    run.Frames(30);
+    EXPECT_TRUE(level.IsTimerPause());
+    level.Player()->OnShoot.Raise();
+    EXPECT_FALSE(level.IsTimerPause());
+    EXPECT_TRUE(TheSession().Raft()->IsMoving());
 
     TheSession().EarnCoins(3);
     TheSession().EarnCoins(5);
@@ -87,9 +98,9 @@ TEST(Session, TheFirstLevelShowsTheTutorialAndAWinAdvancesTheRecordWithTheCoinsE
     EXPECT_FALSE(Visible("PlayWindow"));
     run.Frames(60);
     EXPECT_TRUE(Visible("WinWindow")) << "after 1.0 s";
-    EXPECT_TRUE(standins::AudioManager::Instance()->IsPlaying("victory"));
+    EXPECT_TRUE(services::AudioManager::Instance()->IsPlaying("victory"));
 
-    Windows().GetOrCreateWindow<standins::WinWindow>().PressPlay();
+    Windows().GetOrCreateWindow<ui::WinWindow>()->PlayClick();
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready));
     EXPECT_EQ(G::Instance()->Save().LevelID(), 2);
     EXPECT_EQ(TheSession().GetEarnedCoins(), 0);
@@ -101,7 +112,7 @@ TEST(Session, ALossWritesNothingAndTheNextLoadStartsFromNoCoins) {
     run.world.Scenes().LoadAsync(GAME_SCENE);
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
     ASSERT_EQ(G::Instance()->Save().LevelID(), 5);
-    Windows().GetOrCreateWindow<standins::StartWindow>().PressPlay();
+    Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
     RaftBuilder& raft = *TheSession().Raft();
     EXPECT_TRUE(raft.IsMoving());
     EXPECT_TRUE(raft.GetComponent<RaftDestroyer>()->IsActive()) << "after the tutorial";
@@ -123,7 +134,7 @@ TEST(Session, ALossWritesNothingAndTheNextLoadStartsFromNoCoins) {
     EXPECT_EQ(run.preferences.Store().GetInt("completed"), 5);
     EXPECT_EQ(run.preferences.Store().GetInt("coins"), 10);
 
-    Windows().GetOrCreateWindow<standins::LoseWindow>().PressPlay();
+    Windows().GetOrCreateWindow<ui::LoseWindow>()->PlayClick();
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready));
     EXPECT_EQ(G::Instance()->Save().LevelID(), 5) << "the same level again";
     EXPECT_EQ(G::Instance()->Save().Coins(), 10);
@@ -143,8 +154,8 @@ TEST(Session, AfterSeveralReloadsOnePressOfPlayStartsTheLevelOnce) {
     run.Frames(2);
     EXPECT_EQ(Count(run.log, "Level 5 ready"), 3u);
     EXPECT_EQ(run.world.FindFirst<Level>(), TheSession().Level()) << "one level, the others destroyed";
-    Windows().GetOrCreateWindow<standins::StartWindow>().PressPlay();
-    EXPECT_EQ(Count(run.log, "Window shown: PlayWindow"), 1u);
+    Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
+    EXPECT_EQ(Count(run.log, "window show ID=PlayWindow (PlayWindow)"), 1u);
     EXPECT_TRUE(TheSession().Raft()->IsMoving());
 }
 

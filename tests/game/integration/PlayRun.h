@@ -11,7 +11,7 @@
 #include "engine/reflect/Instantiate.h"
 #include "engine/ui/UiRect.h"
 #include "game/flow/GameRun.h"
-#include "game/flow/standins/WindowStandins.h"
+#include "ui/windows/StartWindow.h"
 #include "game/player/Player.h"
 #include "game/player/RaftBuilder.h"
 
@@ -42,7 +42,7 @@ public:
     explicit PlayRun(const std::string& enemies = "[]", int duration = 600) : run(Options(enemies, duration)) {
         run.world.Scenes().LoadAsync(GAME_SCENE);
         EXPECT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
-        G::Instance()->Windows().GetOrCreateWindow<standins::StartWindow>().PressPlay();
+        G::Instance()->Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
         run.Frames(1);
     }
 

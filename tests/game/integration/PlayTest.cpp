@@ -178,6 +178,7 @@ TEST(Play, WhenTheTimeIsUpASharkDivesAndLeaves) {
     PlayRun play(R"([{"Time": 0}])", 4);
     ASSERT_TRUE(play.run.RunUntil([&] { return play.TheLevel().Enemies().size() == 1; }, 5));
     const engine::Ref<engine::SceneObject> shark = play.TheLevel().Enemies().front();
+    play.TheLevel().PauseTimer(false);  // the tutorial's clock waits for a first throw otherwise
     ASSERT_TRUE(play.run.RunUntil([&] { return play.TheLevel().IsFinished(); }, 60 * 5));
     ASSERT_TRUE(shark);
     const float height = shark->GetTransform().Position().y;
@@ -211,7 +212,7 @@ TEST(Play, TheMiddleBreakingBreaksEveryOtherSegmentInOrderAndTheLevelIsLostOnce)
     EXPECT_TRUE(raft.IsDestroyed());
     EXPECT_EQ(play.TheSession().GetState(), Session::State::Lost);
     play.run.Frames(90);
-    EXPECT_EQ(Count(play.run.log, "Window shown: LoseWindow"), 1u) << "the loss runs once";
+    EXPECT_EQ(Count(play.run.log, "(LoseWindow), sibling_index"), 1u) << "the loss runs once";
 }
 
 TEST(Play, ACupOnASegmentThatBreaksFloatsOffAndCanBeCaughtAgain) {
