@@ -51,7 +51,7 @@ public:
     fs::path path;
 };
 
-// Level 1 for the whole run: still water, no spawning while it runs, `sharks` released at once and
+// Every level the same for the run: gentle waves, no spawning while it runs, `sharks` released at once and
 // `items` boards scattered before play; a raft that outlasts any number of bites.
 void WriteLevel(const Scratch& scratch, int sharks, int items) {
     nlohmann::json enemies = nlohmann::json::array();
@@ -66,7 +66,7 @@ void WriteLevel(const Scratch& scratch, int sharks, int items) {
         {"children",
          {{{"name", "SpawnLine"}, {"position", {0, 0, 30}}},
           {{"name", "Water"}, {"components", {{{"type", "WaterSurface"}, {"waveHeight", 0.2}}}}}}}};
-    scratch.Write("Resources/Levels/Level1.json", level.dump());
+    for (int id = 1; id <= 15; ++id) scratch.Write("Resources/Levels/Level" + std::to_string(id) + ".json", level.dump());
     nlohmann::json raft = nlohmann::json::parse(std::ifstream(fs::path(DW_SOURCE_RESOURCES) / "Raft.json"));
     for (auto& component : raft["components"])
         if (component["type"] == "RaftBuilder") component["segmentHealth"] = 1'000'000'000;
@@ -83,6 +83,11 @@ void PlayLevel(benchmark::State& state, int sharks, int items) {
     {
         engine::World world(engine::WorldOptions{.seed = 7, .headless = true});
         engine::FrameFlushedPreferences preferences(world, (scratch.path / "data").string());
+        // Past the tutorial, where most play happens: the raft decays too and nothing pauses the level.
+        preferences.Store().SetInt("completed", 5);
+        preferences.Store().SetFloat("version", 0.01f);
+        preferences.Store().SetString("sequence", "4.5.6.7.9.10.11.12.8.13");
+        preferences.Store().Flush();
         engine::Resources resources(engine::LayeredFolders(
             {scratch.path / "Resources", fs::path(DW_SOURCE_RESOURCES), fs::path(DW_BUILD_RESOURCES)}));
         game::GameResources::Scope scope(resources);
