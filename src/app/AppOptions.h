@@ -12,6 +12,8 @@ namespace app {
 // What the command line asked for.
 struct AppOptions {
     bool headless = false;
+    // The window shows the renderer's demo scene instead of the game.
+    bool demo = false;
     std::int64_t frames = 600;
     // Whether --frames was given: a window then closes after that many frames.
     bool framesGiven = false;

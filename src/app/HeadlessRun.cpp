@@ -6,19 +6,11 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "GameStart.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataDirectory.h"
-#include "engine/platform/FrameFlushedPreferences.h"
-#include "engine/reflect/LayeredFileSource.h"
-#include "engine/reflect/Resources.h"
-#include "engine/sdk/OfflineAnalyticsSdk.h"
-#include "engine/sdk/Sdks.h"
-#include "game/flow/FlowTypes.h"
 #include "game/flow/G.h"
-#include "game/flow/GameResources.h"
-#include "game/flow/GameScenes.h"
-#include "game/flow/MetaLogReset.h"
 #include "game/flow/Session.h"
 #include "game/flow/Startup.h"
 #include "game/progress/Save.h"
@@ -72,19 +64,11 @@ int RunHeadless(const AppOptions& options, const GameOptions& game) {
     std::fflush(stdout);
 
     // Before the world: its creation is the first reset the registration must take part in.
-    game::RegisterMetaLogReset();
-    game::RegisterFlowTypes();
+    PrepareGameTypes();
     engine::World world(engine::WorldOptions{.seed = seed, .headless = true});
     ApplySafeArea(options, world.GetScreen());
-    // Declared after the world, so that they end before it does.
-    engine::FrameFlushedPreferences preferences(world, dataDir);
-    engine::Resources resources(
-        engine::LayeredFolders({options.resourceRoots.begin(), options.resourceRoots.end()}));
-    game::GameResources::Scope gameResources(resources);
-    engine::Sdks::Install(std::make_unique<engine::OfflineAnalyticsSdk>(game.analyticsDelay));
-
-    game::RegisterGameScenes(world.Scenes());
-    world.Scenes().LoadAsync(game::LOADER_SCENE);
+    // Declared after the world, so that it ends before the world does.
+    const GameStart start(world, options, game, dataDir);
     engine::FixedStepDriver driver(world);
     for (std::int64_t frame = 0; frame < options.frames; ++frame) {
         driver.RunFrames(1);

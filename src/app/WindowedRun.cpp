@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -11,16 +12,23 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/demo/Showcase.h"
+#include "GameStart.h"
+#include "StartupErrorScreen.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
+#include "engine/input/FingerInput.h"
+#include "engine/input/SdlInput.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/render/Application.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/RenderError.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WindowEvents.h"
+#include "engine/render/demo/Showcase.h"
+#include "game/flow/Startup.h"
+#include "support/io/IoErrors.h"
 
 namespace app {
 
@@ -29,12 +37,76 @@ namespace {
 // Without vsync the loop sleeps out the rest of each frame, so that it does not spin a core.
 constexpr double MAX_FRAMES_PER_SECOND = 60;
 
-int Screenshot(engine::World& world, engine::RenderWindow& window, const AppOptions& options) {
+// What the window shows: the game (or the demo), or once start-up has failed, the error screen
+// alone, with the world's frames stopped.
+class WindowedGame {
+public:
+    WindowedGame(engine::World& world, engine::RenderWindow& window, engine::Renderer& renderer,
+                 const AppOptions& options)
+        : _world(world), _window(window), _renderer(renderer), _options(options) {
+        world.AddStageCallback(engine::FrameStage::Render, [this](engine::World&) { Draw(); });
+        // As players expect of a phone game, a paused application is silent until it comes back.
+        engine::Application::OnPause().Add([] { engine::AudioListener::PauseAll(); });
+        engine::Application::OnResume().Add([] { engine::AudioListener::ResumeAll(); });
+    }
+
+    // Takes every pending platform event: window requests, and pointer input for the next Input
+    // stage, its positions scaled from window points to the drawable's pixels.
+    engine::WindowRequests& PumpEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            engine::HandleWindowEvent(event, _requests);
+            if (const auto record = engine::FromSdlEvent(event, _window.WindowSize(), _window.DrawableSize()))
+                engine::FingerInput::Current().Push(*record);
+        }
+        if (_requests.resized) {
+            const glm::ivec2 size = _window.DrawableSize();
+            _world.GetScreen().SetSize(size.x, size.y);
+            ApplySafeArea(_options, _world.GetScreen());
+            _requests.resized = false;
+        }
+        return _requests;
+    }
+
+    // One frame: a fixed or real-time step of the world, or only the error screen once start-up has
+    // failed. The first failure switches to that screen and says so on standard error.
+    void Frame(const std::function<void()>& step) {
+        if (!_failed) step();
+        if (!_failed && game::Startup::Failed()) Fail(game::Startup::FailureLine());
+        if (_failed) Draw();
+    }
+
+    void Fail(const std::string& line) {
+        _failed = true;
+        fmt::print(stderr, "driftwood: {}\n", line);
+        ShowStartupError(_world, line);
+    }
+    bool Failed() const { return _failed; }
+
+private:
+    void Draw() {
+        _views.clear();
+        if (!_failed) {
+            engine::CollectCameraViews(_world, _views);
+            // A scene without a camera (the demo) is seen from the demo's view.
+            if (_views.empty() && _options.demo) _views.push_back(engine::demo::ShowcaseView());
+        }
+        _renderer.Render(_world, _views, _window.DrawableSize());
+    }
+
+    engine::World& _world;
+    engine::RenderWindow& _window;
+    engine::Renderer& _renderer;
+    const AppOptions& _options;
+    engine::WindowRequests _requests;
+    std::vector<engine::RenderView> _views;
+    bool _failed = false;
+};
+
+int Screenshot(engine::World& world, WindowedGame& game, engine::RenderWindow& window, const AppOptions& options) {
     const auto frames = static_cast<std::uint64_t>(std::max<std::int64_t>(options.frames, 1));
-    engine::WindowRequests state;
-    for (std::uint64_t frame = 1; frame <= frames && !state.quit; ++frame) {
-        engine::PumpWindowEvents(state);
-        world.Step(engine::FixedStepDriver::STEP_SECONDS);
+    for (std::uint64_t frame = 1; frame <= frames && !game.PumpEvents().quit; ++frame) {
+        game.Frame([&] { world.Step(engine::FixedStepDriver::STEP_SECONDS); });
         if (frame == frames) {
             const engine::PixelImage image = engine::Renderer::ReadPixels(window.DrawableSize());
             std::string error;
@@ -47,23 +119,15 @@ int Screenshot(engine::World& world, engine::RenderWindow& window, const AppOpti
         }
         window.Present();
     }
-    return 0;
+    return game.Failed() ? 1 : 0;
 }
 
-int RealTime(engine::World& world, engine::RenderWindow& window, const AppOptions& options) {
+int RealTime(engine::World& world, WindowedGame& game, engine::RenderWindow& window, const AppOptions& options) {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / MAX_FRAMES_PER_SECOND));
     std::optional<engine::RealTimeDriver> driver(std::in_place, world);
-    engine::WindowRequests state;
     auto next = Clock::now();
-    for (std::uint64_t frame = 0; !state.quit && (!options.framesGiven || frame < static_cast<std::uint64_t>(options.frames));) {
-        engine::PumpWindowEvents(state);
-        if (state.resized) {
-            const glm::ivec2 size = window.DrawableSize();
-            world.GetScreen().SetSize(size.x, size.y);
-            ApplySafeArea(options, world.GetScreen());
-            state.resized = false;
-        }
+    for (std::uint64_t frame = 0; !game.PumpEvents().quit && (!options.framesGiven || frame < static_cast<std::uint64_t>(options.frames));) {
         if (engine::Application::IsPaused()) {
             // The game clock stands still: no frame runs, and the first frame after the return
             // starts from zero instead of counting the pause.
@@ -72,7 +136,7 @@ int RealTime(engine::World& world, engine::RenderWindow& window, const AppOption
             continue;
         }
         if (!driver) driver.emplace(world);
-        driver->Tick();
+        game.Frame([&] { driver->Tick(); });
         window.Present();
         ++frame;
         next += period;
@@ -80,12 +144,12 @@ int RealTime(engine::World& world, engine::RenderWindow& window, const AppOption
         if (next < now) next = now;
         std::this_thread::sleep_until(next);
     }
-    return 0;
+    return game.Failed() ? 1 : 0;
 }
 
 }  // namespace
 
-int RunWindowed(const AppOptions& options) {
+int RunWindowed(const AppOptions& options, const GameOptions& gameOptions) {
     const std::int32_t seed =
         options.seed ? *options.seed : static_cast<std::int32_t>(std::random_device{}());
     std::string error;
@@ -106,22 +170,27 @@ int RunWindowed(const AppOptions& options) {
                window->DrawableSize().y, window->RendererName(), window->Samples(), window->VsyncOn() ? "on" : "off",
                seed);
 
-    engine::RegisterRenderTypes();
+    // Before the world: its creation is the first reset the registration must take part in.
+    PrepareGameTypes();
     engine::World world(engine::WorldOptions{.seed = seed, .headless = false});
     const glm::ivec2 drawable = window->DrawableSize();
     world.GetScreen().SetSize(drawable.x, drawable.y);
     ApplySafeArea(options, world.GetScreen());
-    // The scene's cameras show it; a scene without one is seen from the demo's camera.
-    std::vector<engine::RenderView> views;
-    world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
-        engine::CollectCameraViews(current, views);
-        if (views.empty()) views.push_back(engine::demo::ShowcaseView());
-        renderer->Render(current, views, window->DrawableSize(), engine::demo::ShowcaseLook());
-    });
-    engine::demo::RegisterShowcaseScene(world.Scenes());
-    world.Scenes().LoadAsync(engine::demo::SHOWCASE_SCENE);
+    WindowedGame game(world, *window, *renderer, options);
 
-    return options.screenshot.empty() ? RealTime(world, *window, options) : Screenshot(world, *window, options);
+    std::optional<GameStart> start;
+    if (options.demo) {
+        engine::demo::RegisterShowcaseScene(world.Scenes());
+        world.Scenes().LoadAsync(engine::demo::SHOWCASE_SCENE);
+    } else {
+        try {
+            start.emplace(world, options, gameOptions, engine::DataDirectory::Path());
+        } catch (const support::IoError& failure) {
+            game.Fail(failure.what());
+        }
+    }
+    return options.screenshot.empty() ? RealTime(world, game, *window, options)
+                                      : Screenshot(world, game, *window, options);
 }
 
 }  // namespace app

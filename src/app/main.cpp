@@ -7,6 +7,7 @@
 #include "GameOptions.h"
 #include "HeadlessRun.h"
 #include "ResetProgress.h"
+#include "WindowShot.h"
 #include "WindowSize.h"
 #include "WindowedRun.h"
 #include "engine/platform/DataDirectory.h"
@@ -14,8 +15,10 @@
 int main(int argc, char** argv) {
     app::AppOptions options;
     app::GameOptions game;
+    app::WindowShotOptions shot;
     CLI::App cli{"Driftwood: gather boards, grow the raft, fend off the sharks"};
     cli.add_flag("--headless", options.headless, "No window, no sound: a fixed 1/60 s step");
+    cli.add_flag("--demo", options.demo, "The window shows the renderer's demo scene instead of the game");
     auto* frames = cli.add_option("--frames", options.frames,
                                   "Frames to run headless, or before the window closes (default: until closed)")
         ->check(CLI::Validator(
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
                    "Render --frames fixed steps (offscreen where there is no display) and write the last "
                    "frame to this PNG file");
     app::AddGameOptions(cli, game);
+    app::AddWindowShotOption(cli, shot);
     CLI11_PARSE(cli, argc, argv);
     options.framesGiven = frames->count() > 0;
     if (!safeArea.empty()) options.safeArea = std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse(safeArea));
@@ -81,9 +85,17 @@ int main(int argc, char** argv) {
         return app::ResetProgress(dataDir);
     }
 
-    if (options.headless && !options.screenshot.empty()) {
-        fmt::print(stderr, "driftwood: --screenshot needs rendering; drop --headless\n");
+    if (options.headless && (!options.screenshot.empty() || options.demo)) {
+        fmt::print(stderr, "driftwood: {} needs rendering; drop --headless\n",
+                   options.demo ? "--demo" : "--screenshot");
         return 2;
     }
-    return options.headless ? app::RunHeadless(options, game) : app::RunWindowed(options);
+    if (!shot.window.empty()) {
+        if (options.headless || options.screenshot.empty()) {
+            fmt::print(stderr, "driftwood: --window needs --screenshot and rendering\n");
+            return 2;
+        }
+        return app::RunWindowShot(options, game, shot);
+    }
+    return options.headless ? app::RunHeadless(options, game) : app::RunWindowed(options, game);
 }

@@ -1,49 +1,18 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 
+#include "RunDriftwood.h"
 #include "support/io/TemporaryDirectory.h"
 
 namespace {
 
-struct GameRunResult {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string Quoted(const std::string& argument) {
-    std::string quoted = "'";
-    for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the built game with these arguments; standard output and error apart.
-GameRunResult Driftwood(const support::testing::TemporaryDirectory& temp, std::initializer_list<std::string> arguments) {
-    const std::string err = temp.Path() + "/stderr.txt";
-    std::string command = Quoted(DRIFTWOOD_PATH);
-    for (const auto& argument : arguments) command += " " + Quoted(argument);
-    command += " 2>" + Quoted(err);
-    GameRunResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk;
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) run.out.append(chunk.data(), got);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadAll(err);
-    return run;
-}
+using app_test::Driftwood;
+using app_test::GameRunResult;
+using app_test::ReadAll;
 
 class HeadlessGame : public ::testing::Test {
 protected:

@@ -2,15 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/PhysicsLayers.h"
 #include "engine/core/World.h"
 #include "support/log/Error.h"
 #include "support/log/PlatformLog.h"
 
 namespace engine {
-
-namespace {
-constexpr std::int32_t LAYER_COUNT = 32;
-}
 
 SceneObject::SceneObject(World& world, std::string name) : _world(&world), _name(std::move(name)) {}
 
@@ -20,9 +17,9 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::SetLayer(std::int32_t layer) {
-    if (layer < 0 || layer >= LAYER_COUNT) {
+    if (layer < 0 || layer >= PhysicsLayers::COUNT) {
         support::PlatformLog::Error(
-            fmt::format("Layer {} refused for object '{}': a layer is 0..{}", layer, _name, LAYER_COUNT - 1));
+            fmt::format("Layer {} refused for object '{}': a layer is 0..{}", layer, _name, PhysicsLayers::COUNT - 1));
         return;
     }
     _layer = layer;

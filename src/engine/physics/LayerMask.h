@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/physics/PhysicsLayers.h"
+#include "engine/core/PhysicsLayers.h"
 
 namespace engine {
 

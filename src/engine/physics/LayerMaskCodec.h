@@ -1,11 +1,8 @@
 #pragma once
 
-#include <string>
-
-#include <fmt/format.h>
-
 #include "engine/physics/LayerMask.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/LayerCodec.h"
 
 namespace engine {
 
@@ -18,42 +15,17 @@ struct FieldCodec<LayerMask> {
         LayerMask read;
         for (std::size_t i = 0; i < json.size(); ++i) {
             JsonPointer::Scope scope(context.pointer, i);
-            read = read | ReadLayer(json[i], context);
+            read = read | LayerMask::OfLayer(LayerCodec::Read(json[i], context));
         }
         value = read;
     }
     static nlohmann::json Write(const LayerMask& value, WriteContext&) {
         auto json = nlohmann::json::array();
-        for (std::int32_t layer = 0; layer < PhysicsLayers::COUNT; ++layer) {
-            if (!value.Contains(layer)) continue;
-            const std::string_view name = PhysicsLayers::NameOf(layer);
-            if (name.empty()) {
-                json.push_back(layer);
-            } else {
-                json.push_back(std::string(name));
-            }
-        }
+        for (std::int32_t layer = 0; layer < PhysicsLayers::COUNT; ++layer)
+            if (value.Contains(layer)) json.push_back(LayerCodec::Write(layer));
         return json;
     }
     static void Copy(const LayerMask& from, LayerMask& to, CopyContext&) { to = from; }
-
-private:
-    static LayerMask ReadLayer(const nlohmann::json& json, ReadContext& context) {
-        if (json.is_string()) {
-            const auto& name = json.get_ref<const std::string&>();
-            if (const auto layer = PhysicsLayers::Find(name)) return LayerMask::OfLayer(*layer);
-            context.Fail(fmt::format("expected a layer name ({}) or number, got unknown layer \"{}\"",
-                                     PhysicsLayers::KnownNames(), name));
-        }
-        if (json.is_number_integer()) {
-            const auto layer = json.get<std::int64_t>();
-            if (layer >= 0 && layer < PhysicsLayers::COUNT)
-                return LayerMask::OfLayer(static_cast<std::int32_t>(layer));
-            context.Fail(
-                fmt::format("expected a layer number in 0..{}, got {}", PhysicsLayers::COUNT - 1, layer));
-        }
-        context.FailExpected(fmt::format("a layer name ({}) or number", PhysicsLayers::KnownNames()), json);
-    }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/reflect/LayerCodec.h"
 #include "engine/reflect/ReflectError.h"
 #include "engine/reflect/Resources.h"
 #include "engine/reflect/Template.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr std::array<std::string_view, 10> NODE_KEYS = {"name",     "active",   "layer",      "position",
                                                         "rotation", "scale",    "components", "children",
                                                         "template", "overrides"};
-constexpr std::int32_t LAYER_COUNT = 32;
 
 // The file's name without folders and extension: the root's name when the template gives none.
 std::string BaseName(std::string_view file) {
@@ -108,9 +108,9 @@ private:
         ReadProperty(json, "position", node.position);
         ReadProperty(json, "rotation", node.rotation);
         ReadProperty(json, "scale", node.scale);
-        if (ReadProperty(json, "layer", node.layer) && (node.layer < 0 || node.layer >= LAYER_COUNT)) {
+        if (const auto layer = json.find("layer"); layer != json.end()) {
             JsonPointer::Scope scope(_context.pointer, std::string_view("layer"));
-            _context.Fail("expected a layer in 0..31, got " + std::to_string(node.layer));
+            node.layer = LayerCodec::Read(*layer, _context);
         }
     }
 

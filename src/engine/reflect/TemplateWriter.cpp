@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/ComponentTypes.h"
+#include "engine/reflect/LayerCodec.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ nlohmann::json WriteNode(const SceneObject& object, WriteContext& context) {
     const Transform& transform = object.GetTransform();
     nlohmann::json node = {{"name", object.Name()},
                            {"active", object.ActiveSelf()},
-                           {"layer", object.Layer()},
+                           {"layer", LayerCodec::Write(object.Layer())},
                            {"position", WriteField(transform.LocalPosition(), context)},
                            {"rotation", WriteField(transform.LocalRotation(), context)},
                            {"scale", WriteField(transform.LocalScale(), context)}};

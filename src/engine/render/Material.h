@@ -12,7 +12,9 @@ namespace engine {
 // Faceted (one normal per face) or smooth (normals shared across edges of round shapes).
 enum class Shading : std::uint8_t { Flat, Smooth };
 // How light reaches a surface: the directional light and ambient, none (its colour as it is), or the
-// sea's wave shader.
+// sea's. The sea is drawn for each WaterSurface, not as a mesh: a MeshRenderer with a Water material
+// on the surface's object draws nothing itself and gives the sea its colour as the near colour (the
+// level's water material).
 enum class Surface : std::uint8_t { Lit, Unlit, Water };
 
 constexpr auto EnumNames(Shading) {

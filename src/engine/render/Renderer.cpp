@@ -16,11 +16,15 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Polyline.h"
 #include "engine/core/World.h"
+#include "engine/environment/DirectionalLight.h"
+#include "engine/environment/RenderSettings.h"
+#include "engine/environment/WaterSurface.h"
 #include "engine/render/ImmediateDrawer.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/log/PlatformLog.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/SceneQuery.h"
+#include "engine/render/WaveShader.h"
 
 namespace engine {
 
@@ -29,6 +33,10 @@ namespace {
 // The sea's grid: fine near its centre, much coarser towards its rim, where the camera sees it from
 // afar, so that one grid reaches the horizon.
 constexpr std::int32_t WATER_CELLS = 96;
+// World units across the sea's grid, centred on the water's object.
+constexpr float SEA_EXTENT = 1200;
+// Distances from the camera, world units, over which the sea turns from its near to its far colour.
+constexpr glm::vec2 SEA_DEPTH_RANGE{6, 45};
 
 Mesh MakeWaterGrid() {
     Mesh grid = MakePlaneGrid(WATER_CELLS, WATER_CELLS);
@@ -51,19 +59,10 @@ glm::vec3 LinearRgb(const Color& color, float intensity = 1) {
     return rgb * rgb * intensity;
 }
 
-glm::vec3 TowardsLight(const SceneLook& look) {
-    const float length = glm::length(look.lightDirection);
-    return length > 0 ? -look.lightDirection / length : glm::vec3(0, 1, 0);
-}
-
 // The unit mesh's scale for a renderer: its size, except that a capsule's unit mesh is already as
 // tall as its shape needs.
-MeshKind Kind(const MeshRenderer& renderer) {
-    return renderer.material.surface == Surface::Water ? MeshKind::Plane : renderer.mesh;
-}
-
 float HeightOverWidth(const MeshRenderer& renderer) {
-    if (Kind(renderer) != MeshKind::Capsule) return 1;
+    if (renderer.mesh != MeshKind::Capsule) return 1;
     const float width = std::max(std::max(renderer.size.x, renderer.size.z), 1e-6f);
     // Quantised, so that sizes that differ by a hair share one mesh.
     return std::max(1.0f, std::round(renderer.size.y / width * 16) / 16);
@@ -73,6 +72,15 @@ glm::mat4 ModelMatrix(const MeshRenderer& renderer) {
     glm::vec3 scale = renderer.size;
     scale.y /= HeightOverWidth(renderer);
     return glm::scale(renderer.GetTransform().LocalToWorldMatrix(), scale);
+}
+
+// The sea's near colour: its water material's, when its object has one showing.
+Color NearColor(const WaterSurface& water, std::vector<MeshRenderer*>& scratch) {
+    water.GetSceneObject().GetComponents(scratch);
+    for (const MeshRenderer* renderer : scratch)
+        if (renderer->material.surface == Surface::Water && renderer->IsActiveAndEnabled())
+            return renderer->material.color;
+    return water.nearColor;
 }
 
 }  // namespace
@@ -114,13 +122,20 @@ const GlMesh& Renderer::MeshFor(const MeshKey& key) {
     return *mesh;
 }
 
-void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec2 drawableSize,
-                      const SceneLook& look) {
+void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec2 drawableSize) {
     CollectActive(world, _found);
     CollectActive(world, _polylines);
     CollectActive(world, _particleSystems);
     CollectActive(world, _drawers);
-    const auto time = static_cast<float>(world.GetTime().GameTime());
+    CollectActive(world, _lights);
+    CollectActive(world, _seas);
+    _lighting = {};
+    if (!_lights.empty()) {
+        const DirectionalLight& sun = *_lights.front();
+        _lighting.towardsLight = -sun.Direction();
+        _lighting.light = LinearRgb(sun.color, std::max(0.0f, sun.intensity.Get()));
+    }
+    _lighting.ambient = LinearRgb(RenderSettings::Current().ambientColor);
 
     glEnable(GL_MULTISAMPLE);
     glDisable(GL_SCISSOR_TEST);
@@ -143,13 +158,11 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
             ClipProjection(view, static_cast<float>(size.x) / static_cast<float>(size.y)) * view.worldToCamera;
 
         _opaque.clear();
-        _water.clear();
         _blended.clear();
         for (const MeshRenderer* renderer : _found) {
+            if (renderer->material.surface == Surface::Water) continue;
             const float distance = glm::length(renderer->GetTransform().Position() - view.position);
-            if (renderer->material.surface == Surface::Water)
-                _water.push_back({renderer, distance});
-            else if (renderer->material.color.a < 1)
+            if (renderer->material.color.a < 1)
                 _blended.push_back({renderer, distance});
             else
                 _opaque.push_back({renderer, distance});
@@ -166,13 +179,13 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
         // on the screen, since neither the view nor the projection mirrors.
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
-        for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection, look);
-        for (const Draw& draw : _water) DrawWater(*draw.renderer, viewProjection, view, look, time);
-        DrawSky(view, static_cast<float>(size.x) / static_cast<float>(size.y), look);
+        for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection);
+        for (const WaterSurface* sea : _seas) DrawWater(*sea, viewProjection, view);
+        DrawSky(view, static_cast<float>(size.x) / static_cast<float>(size.y));
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const Draw& draw : _blended) DrawMesh(*draw.renderer, viewProjection, look);
+        for (const Draw& draw : _blended) DrawMesh(*draw.renderer, viewProjection);
         DrawBlendedLayer(viewProjection, view);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -212,7 +225,7 @@ void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderVie
     glEnable(GL_CULL_FACE);
 }
 
-void Renderer::DrawSky(const RenderView& view, float aspect, const SceneLook& look) {
+void Renderer::DrawSky(const RenderView& view, float aspect) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     _skyProgram.Use();
@@ -226,15 +239,17 @@ void Renderer::DrawSky(const RenderView& view, float aspect, const SceneLook& lo
     glUniform3fv(_skyProgram.Uniform("u_rayRight"), 1, glm::value_ptr(right));
     glUniform3fv(_skyProgram.Uniform("u_rayUp"), 1, glm::value_ptr(up));
     glUniform3fv(_skyProgram.Uniform("u_rayForward"), 1, glm::value_ptr(forward));
-    glUniform3fv(_skyProgram.Uniform("u_topColor"), 1, glm::value_ptr(Rgb(look.skyTop)));
-    glUniform3fv(_skyProgram.Uniform("u_horizonColor"), 1, glm::value_ptr(Rgb(look.skyHorizon)));
+    const SkyGradient& sky = RenderSettings::Current().sky;
+    glUniform3fv(_skyProgram.Uniform("u_topColor"), 1, glm::value_ptr(Rgb(sky.top)));
+    glUniform3fv(_skyProgram.Uniform("u_horizonColor"), 1, glm::value_ptr(Rgb(sky.horizon)));
+    glUniform3fv(_skyProgram.Uniform("u_bottomColor"), 1, glm::value_ptr(Rgb(sky.bottom)));
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
 
-void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection, const SceneLook& look) {
+void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection) {
     const glm::mat4 model = ModelMatrix(renderer);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const Material& material = renderer.material;
@@ -245,11 +260,9 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProje
     glUniform4f(_meshProgram.Uniform("u_color"), material.color.r, material.color.g, material.color.b,
                 material.color.a);
     glUniform1i(_meshProgram.Uniform("u_lit"), material.surface == Surface::Lit ? 1 : 0);
-    glUniform3fv(_meshProgram.Uniform("u_lightDirection"), 1, glm::value_ptr(TowardsLight(look)));
-    glUniform3fv(_meshProgram.Uniform("u_lightColor"), 1,
-                 glm::value_ptr(LinearRgb(look.lightColor, look.lightIntensity)));
-    glUniform3fv(_meshProgram.Uniform("u_ambientColor"), 1,
-                 glm::value_ptr(LinearRgb(look.ambientColor, look.ambientIntensity)));
+    glUniform3fv(_meshProgram.Uniform("u_lightDirection"), 1, glm::value_ptr(_lighting.towardsLight));
+    glUniform3fv(_meshProgram.Uniform("u_lightColor"), 1, glm::value_ptr(_lighting.light));
+    glUniform3fv(_meshProgram.Uniform("u_ambientColor"), 1, glm::value_ptr(_lighting.ambient));
     // A flat shape (disc, plane) shows from both sides.
     const bool twoSided = renderer.mesh == MeshKind::Disc || renderer.mesh == MeshKind::Plane;
     if (twoSided) glDisable(GL_CULL_FACE);
@@ -257,42 +270,25 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProje
     if (twoSided) glEnable(GL_CULL_FACE);
 }
 
-void Renderer::DrawWater(const MeshRenderer& renderer, const glm::mat4& viewProjection, const RenderView& view,
-                         const SceneLook& look, float time) {
-    glm::vec4 waves[SceneLook::MAX_WAVES]{};
-    float speeds[SceneLook::MAX_WAVES]{};
-    float amplitude = 0;
-    const std::size_t count = std::min(look.waveCount, SceneLook::MAX_WAVES);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Wave& wave = look.waves[i];
-        const float length = glm::length(wave.direction);
-        const glm::vec2 direction = length > 0 ? wave.direction / length : glm::vec2(1, 0);
-        waves[i] = {direction, wave.amplitude, std::max(wave.wavelength, 1e-3f)};
-        speeds[i] = wave.speed;
-        amplitude += std::abs(wave.amplitude);
-    }
-    const glm::mat4 model = ModelMatrix(renderer);
+void Renderer::DrawWater(const WaterSurface& water, const glm::mat4& viewProjection, const RenderView& view) {
     _waterProgram.Use();
-    glUniformMatrix4fv(_waterProgram.Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
+    SetWaveUniforms(_waterProgram, water.Uniforms());
+    const glm::vec3 centre = water.GetTransform().Position();
+    glUniform3fv(_waterProgram.Uniform("u_seaCentre"), 1, glm::value_ptr(centre));
+    glUniform1f(_waterProgram.Uniform("u_seaExtent"), SEA_EXTENT);
     glUniformMatrix4fv(_waterProgram.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform4fv(_waterProgram.Uniform("u_waves"), SceneLook::MAX_WAVES, glm::value_ptr(waves[0]));
-    glUniform1fv(_waterProgram.Uniform("u_waveSpeeds"), SceneLook::MAX_WAVES, speeds);
-    glUniform1i(_waterProgram.Uniform("u_waveCount"), static_cast<GLint>(count));
-    glUniform1f(_waterProgram.Uniform("u_time"), time);
-    glUniform1f(_waterProgram.Uniform("u_amplitude"), amplitude);
     glUniform3fv(_waterProgram.Uniform("u_cameraPosition"), 1, glm::value_ptr(view.position));
-    glUniform3fv(_waterProgram.Uniform("u_lightDirection"), 1, glm::value_ptr(TowardsLight(look)));
-    glUniform3fv(_waterProgram.Uniform("u_lightColor"), 1,
-                 glm::value_ptr(LinearRgb(look.lightColor, look.lightIntensity)));
-    glUniform3fv(_waterProgram.Uniform("u_ambientColor"), 1,
-                 glm::value_ptr(LinearRgb(look.ambientColor, look.ambientIntensity)));
-    glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1, glm::value_ptr(LinearRgb(look.seaNear)));
-    glUniform3fv(_waterProgram.Uniform("u_farColor"), 1, glm::value_ptr(LinearRgb(look.seaFar)));
-    glUniform3fv(_waterProgram.Uniform("u_crestColor"), 1, glm::value_ptr(LinearRgb(look.seaCrest)));
+    glUniform3fv(_waterProgram.Uniform("u_lightDirection"), 1, glm::value_ptr(_lighting.towardsLight));
+    glUniform3fv(_waterProgram.Uniform("u_lightColor"), 1, glm::value_ptr(_lighting.light));
+    glUniform3fv(_waterProgram.Uniform("u_ambientColor"), 1, glm::value_ptr(_lighting.ambient));
+    glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1, glm::value_ptr(LinearRgb(NearColor(water, _seaMaterials))));
+    glUniform3fv(_waterProgram.Uniform("u_farColor"), 1, glm::value_ptr(LinearRgb(water.farColor)));
+    glUniform3fv(_waterProgram.Uniform("u_crestColor"), 1, glm::value_ptr(LinearRgb(water.crestColor)));
     // Far off, the sea takes on the sky's horizon colour, half way.
-    const glm::vec3 haze = glm::mix(LinearRgb(look.seaFar), LinearRgb(look.skyHorizon), 0.5f);
+    const glm::vec3 haze =
+        glm::mix(LinearRgb(water.farColor), LinearRgb(RenderSettings::Current().sky.horizon), 0.5f);
     glUniform3fv(_waterProgram.Uniform("u_hazeColor"), 1, glm::value_ptr(haze));
-    glUniform2fv(_waterProgram.Uniform("u_depthRange"), 1, glm::value_ptr(look.seaDepthRange));
+    glUniform2fv(_waterProgram.Uniform("u_depthRange"), 1, glm::value_ptr(SEA_DEPTH_RANGE));
     glDisable(GL_CULL_FACE);
     _waterGrid->Draw();
     glEnable(GL_CULL_FACE);

@@ -15,19 +15,20 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshKind.h"
 #include "engine/render/RenderView.h"
-#include "engine/render/SceneLook.h"
 #include "engine/render/UiRenderer.h"
 
 namespace engine {
 
+class DirectionalLight;
 class ImmediateDrawer;
 class MeshRenderer;
 class ParticleSystem;
 class Polyline;
+class WaterSurface;
 class World;
 
 // The forward renderer. For each view: the sky gradient, opaque meshes lit by one directional light
-// and the ambient colour, the sea, blended meshes back to front, then the blended unlit layer:
+// and the ambient colour, each water surface's sea, blended meshes back to front, then the blended unlit layer:
 // polylines, particle billboards and what immediate drawers record (the place of image effects,
 // which come after it, if any). Last, once over the whole drawable, the UI. Draws into the
 // framebuffer bound when Render is called. Needs the GL context current for its whole life (it owns programs,
@@ -41,8 +42,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws the world's active renderers as seen from each view, into a drawable of that size in
-    // pixels, with the look's light, sky and sea, at the world's scaled game time.
-    void Render(World& world, std::span<const RenderView> views, glm::ivec2 drawableSize, const SceneLook& look);
+    // pixels: lit by the first active and enabled DirectionalLight (none: ambient light only), with
+    // the sky and ambient colour of RenderSettings::Current(), and the sea of every active and
+    // enabled WaterSurface, its wave at the world's scaled game time, in its colours (the near one
+    // from a Water material on its object, see Surface).
+    void Render(World& world, std::span<const RenderView> views, glm::ivec2 drawableSize);
 
     UiRenderer& Ui() { return _ui; }
 
@@ -60,13 +64,18 @@ private:
         const MeshRenderer* renderer;
         float distance;
     };
+    // This frame's light in the shaders' terms: linear colours, the unit direction towards the light.
+    struct Lighting {
+        glm::vec3 towardsLight{0, 1, 0};
+        glm::vec3 light{0};
+        glm::vec3 ambient{0};
+    };
 
     const GlMesh& MeshFor(const MeshKey& key);
-    void DrawSky(const RenderView& view, float aspect, const SceneLook& look);
-    void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection, const SceneLook& look);
+    void DrawSky(const RenderView& view, float aspect);
+    void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
     void DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view);
-    void DrawWater(const MeshRenderer& renderer, const glm::mat4& viewProjection, const RenderView& view,
-                   const SceneLook& look, float time);
+    void DrawWater(const WaterSurface& water, const glm::mat4& viewProjection, const RenderView& view);
 
     GlProgram _meshProgram, _waterProgram, _skyProgram, _colorProgram;
     GLuint _emptyVertexArray = 0, _colorVertexArray = 0, _colorBuffer = 0;
@@ -74,11 +83,15 @@ private:
     UiRenderer _ui;
     std::map<MeshKey, std::unique_ptr<GlMesh>> _meshes;
     std::unique_ptr<GlMesh> _waterGrid;
+    Lighting _lighting;
     std::vector<const MeshRenderer*> _found;
+    std::vector<DirectionalLight*> _lights;
+    std::vector<WaterSurface*> _seas;
+    std::vector<MeshRenderer*> _seaMaterials;
     std::vector<Polyline*> _polylines;
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<ImmediateDrawer*> _drawers;
-    std::vector<Draw> _opaque, _water, _blended;
+    std::vector<Draw> _opaque, _blended;
 };
 
 }  // namespace engine

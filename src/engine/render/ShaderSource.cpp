@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/render/WaveShader.h"
+
 namespace engine {
 
 namespace {
@@ -52,18 +54,15 @@ void main() {
 }
 )";
 
-// The sea: a flat grid lifted by the wave function and shaded per vertex, each triangle taking its
-// first vertex's colour whole (flat), which gives the faceted low-poly look and keeps the per-pixel
-// cost of the largest surface on screen to nothing. Tinted from near to far, lighter on the crests,
-// hazing into the horizon.
+// The sea: a grid laid out around the water's position on its rest plane, lifted by the wave
+// function and shaded per vertex, each triangle taking its first vertex's colour whole (flat), which
+// gives the faceted low-poly look and keeps the per-pixel cost of the largest surface on screen to
+// nothing. Tinted from near to far, lighter on the crests, hazing into the horizon.
 constexpr std::string_view WATER_VERTEX = R"(
 layout(location = 0) in vec3 a_position;
-uniform mat4 u_model;
+uniform vec3 u_seaCentre;
+uniform float u_seaExtent;
 uniform mat4 u_viewProjection;
-uniform vec4 u_waves[4];
-uniform float u_waveSpeeds[4];
-uniform int u_waveCount;
-uniform float u_time;
 uniform vec3 u_cameraPosition;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
@@ -74,27 +73,18 @@ uniform vec3 u_farColor;
 uniform vec3 u_crestColor;
 uniform vec3 u_hazeColor;
 uniform vec2 u_depthRange;
-uniform float u_amplitude;
 flat out vec3 v_color;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    float height = 0.0;
-    vec2 slope = vec2(0.0);
-    for (int i = 0; i < 4; ++i) {
-        if (i >= u_waveCount) break;
-        vec4 wave = u_waves[i];
-        float k = 6.28318530718 / wave.w;
-        float phase = k * (dot(wave.xy, world.xz) - u_waveSpeeds[i] * u_time);
-        height += wave.z * sin(phase);
-        slope += wave.z * k * cos(phase) * wave.xy;
-    }
+    vec3 world = u_seaCentre + vec3(a_position.x, 0.0, a_position.z) * u_seaExtent;
+    float height = SeaHeight(world.xz);
+    vec2 slope = SeaSlope(world.xz);
     world.y += height;
     vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
-    vec3 toCamera = normalize(u_cameraPosition - world.xyz);
+    vec3 toCamera = normalize(u_cameraPosition - world);
     float distance = length(world.xz - u_cameraPosition.xz);
     float depth = smoothstep(u_depthRange.x, u_depthRange.y, distance);
     vec3 albedo = mix(u_nearColor, u_farColor, depth);
-    float crest = smoothstep(0.35, 1.0, height / max(u_amplitude, 0.001));
+    float crest = smoothstep(0.35, 1.0, height / max(abs(u_waveHeight), 0.001));
     albedo = mix(albedo, u_crestColor, crest * 0.6);
     float diffuse = max(dot(normal, u_lightDirection), 0.0);
     vec3 color = albedo * (u_ambientColor + u_lightColor * diffuse * 0.6 + 0.25);
@@ -107,7 +97,7 @@ void main() {
     color += u_lightColor * glint * 0.35;
     float haze = smoothstep(u_depthRange.y * 2.0, u_depthRange.y * 12.0, distance);
     v_color = ToSrgb(mix(color, u_hazeColor, haze * 0.7));
-    gl_Position = u_viewProjection * world;
+    gl_Position = u_viewProjection * vec4(world, 1.0);
 }
 )";
 
@@ -134,16 +124,18 @@ void main() {
 }
 )";
 
+// The gradient of SkyGradient::ColorAt (environment/SkyGradient.h) over the view ray's elevation.
 constexpr std::string_view SKY_FRAGMENT = R"(
 in vec3 v_ray;
 uniform vec3 u_topColor;
 uniform vec3 u_horizonColor;
+uniform vec3 u_bottomColor;
 layout(location = 0) out vec4 o_color;
 void main() {
-    float elevation = v_ray.y * inversesqrt(dot(v_ray, v_ray));
-    float t = clamp(elevation / 0.45, 0.0, 1.0);
-    t = sqrt(t) * (1.2 - 0.2 * t);
-    o_color = vec4(mix(u_horizonColor, u_topColor, t), 1.0);
+    float elevation = clamp(v_ray.y * inversesqrt(dot(v_ray, v_ray)), -1.0, 1.0);
+    vec3 color = elevation >= 0.0 ? mix(u_horizonColor, u_topColor, elevation)
+                                  : mix(u_horizonColor, u_bottomColor, -elevation);
+    o_color = vec4(color, 1.0);
 }
 )";
 
@@ -230,7 +222,7 @@ void main() {
 
 constexpr std::array<ShaderSource, 5> SOURCES{{
     {"mesh", MESH_VERTEX, MESH_FRAGMENT},
-    {"water", WATER_VERTEX, WATER_FRAGMENT},
+    {"water", WATER_VERTEX, WATER_FRAGMENT, WAVE_SHADER_FUNCTIONS},
     {"sky", SKY_VERTEX, SKY_FRAGMENT},
     {"color", COLOR_VERTEX, COLOR_FRAGMENT},
     {"ui", UI_VERTEX, UI_FRAGMENT},
@@ -252,6 +244,7 @@ std::string ShaderText(const ShaderSource& source, ShaderStage stage, GlslDialec
     std::string text = dialect == GlslDialect::Gl330Core ? "#version 330 core\n"
                                                          : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     text.append(COMMON);
+    if (stage == ShaderStage::Vertex) text.append(source.vertexHelpers);
     text.append(stage == ShaderStage::Vertex ? source.vertex : source.fragment);
     return text;
 }

@@ -12,11 +12,14 @@ enum class GlslDialect { Gl330Core, Es300 };
 
 enum class ShaderStage { Vertex, Fragment };
 
-// One shader program of the renderer: its name and the bodies of its two stages, without version line.
+// One shader program of the renderer: its name and the bodies of its two stages, without version
+// line, and functions its vertex stage uses that other code shares (the sea's wave), put before the
+// vertex body.
 struct ShaderSource {
     std::string_view name;
     std::string_view vertex;
     std::string_view fragment;
+    std::string_view vertexHelpers = {};
 };
 
 // Every program the renderer compiles, each name once.
@@ -26,7 +29,7 @@ std::span<const ShaderSource> ShaderSources();
 const ShaderSource& FindShaderSource(std::string_view name);
 
 // The compilable text of one stage in a dialect: the version line, the precision the dialect needs,
-// the helpers every shader shares, then the body.
+// the helpers every shader shares, the source's vertex helpers in the vertex stage, then the body.
 std::string ShaderText(const ShaderSource& source, ShaderStage stage, GlslDialect dialect);
 
 }  // namespace engine

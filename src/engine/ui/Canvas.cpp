@@ -54,10 +54,12 @@ void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 const std::vector<Canvas*>& Canvas::All() {
     (void)RESET_TOKEN;
     // Sorting the list itself keeps the enable order among equal sort orders: a stable sort keeps it
-    // and a newly enabled canvas joins at the end.
+    // and a newly enabled canvas joins at the end. The check first spares the stable sort's buffer on
+    // every call (each hit test asks) when nothing changed.
     std::vector<Canvas*>& canvases = EnabledCanvases();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    const auto below = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
+    if (!std::is_sorted(canvases.begin(), canvases.end(), below))
+        std::stable_sort(canvases.begin(), canvases.end(), below);
     return canvases;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Bounded.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScreenRect.h"
@@ -37,12 +38,12 @@ struct TextDraw {
 // places are the same headless and in the window. Sizes are canvas units.
 class Text : public Graphic {
 public:
-    float fontSize = 40;
+    Bounded<float, NonNegative> fontSize = 40.0f;
     FontFace face = FontFace::Regular;
     Alignment alignment = Alignment::TopLeft;
     bool wrap = true;
     bool bestFit = false;
-    float minSize = 10;
+    Bounded<float, NonNegative> minSize = 10.0f;
     float lineSpacing = 1;
     // A drop shadow that keeps light text readable on any background: alpha 0 for none; the offset
     // in canvas units, y up.

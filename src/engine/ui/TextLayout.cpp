@@ -138,7 +138,7 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 box, const GlyphMetrics& metrics) {
     const std::vector<char32_t> codes = DecodeUtf8(text);
-    const float largest = std::isnan(style.fontSize) ? 0.0f : std::max(style.fontSize, 0.0f);
+    const float largest = std::isnan(style.fontSize) ? 0.0f : std::clamp(style.fontSize, 0.0f, MAX_FONT_SIZE);
     if (!style.bestFit) return LayOutAt(codes, style, largest, box, metrics);
     TextLayout best = LayOutAt(codes, style, largest, box, metrics);
     if (best.fits) return best;

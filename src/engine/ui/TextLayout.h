@@ -13,6 +13,10 @@ namespace engine {
 class GlyphMetrics;
 
 // How a text is set inside its box. Sizes are canvas units.
+// The largest size laid out: a larger (or infinite) fontSize is laid out at this, far beyond any
+// screen, so that best fit's search over whole sizes stays in range.
+inline constexpr float MAX_FONT_SIZE = 10000;
+
 struct TextStyle {
     float fontSize = 40;
     Alignment alignment = Alignment::TopLeft;

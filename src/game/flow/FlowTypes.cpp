@@ -1,10 +1,7 @@
 #include "game/flow/FlowTypes.h"
 
-#include "engine/environment/EnvironmentTypes.h"
 #include "engine/reflect/ComponentTypes.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/reflect/SettingsAsset.h"
-#include "engine/ui/UiTypes.h"
 #include "game/flow/EnvironmentSettings.h"
 #include "game/flow/G.h"
 #include "game/flow/GameConfigs.h"
@@ -14,11 +11,10 @@
 #include "game/flow/Loader.h"
 #include "game/flow/LoaderView.h"
 #include "game/flow/Session.h"
-#include "game/flow/standins/LootStandins.h"
-#include "game/flow/standins/RaftStandins.h"
-#include "game/flow/standins/ServiceStandins.h"
-#include "game/flow/standins/WindowStandins.h"
+#include "game/loot/LootTypes.h"
+#include "game/player/PlayerTypes.h"
 #include "game/progress/ItemTypes.h"
+#include "game/sharks/SharkTypes.h"
 
 namespace game {
 
@@ -32,24 +28,13 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<LightManager>("LightManager");
     ComponentTypes::Register<Island>("Island");
 
-    ComponentTypes::Register<standins::WindowsController>("WindowsController");
-    ComponentTypes::Register<standins::CameraManager>("CameraManager");
-    ComponentTypes::Register<standins::AudioManager>("AudioManager");
-    ComponentTypes::Register<standins::Player>("Player");
-    ComponentTypes::Register<standins::RaftBuilder>("RaftBuilder");
-    ComponentTypes::Register<standins::RaftDestroyer>("RaftDestroyer");
-    ComponentTypes::Register<standins::Board>("Board");
-    ComponentTypes::Register<standins::AccumulativeLoot>("AccumulativeLoot");
-    ComponentTypes::Register<standins::SharkMotion>("SharkMotion");
-    ComponentTypes::Register<standins::Unit>("Unit");
-    ComponentTypes::Register<standins::CoinCamera>("CoinCamera");
 
     engine::RegisterSettingsAsset<EnvironmentSettings>("EnvironmentSettings");
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
     RegisterItemTypes();
-    engine::RegisterUiTypes();
-    engine::RegisterEnvironmentTypes();
-    engine::RegisterRenderTypes();
+    RegisterPlayerTypes();
+    RegisterSharkTypes();
+    RegisterLootTypes();
 }
 
 }  // namespace game

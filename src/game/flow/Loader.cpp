@@ -1,8 +1,9 @@
 #include "game/flow/Loader.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "game/flow/GameScenes.h"
-#include "game/flow/standins/RunTween.h"
+#include "game/tween/Tween.h"
 
 namespace game {
 
@@ -25,14 +26,19 @@ engine::Routine Loader::LoadGameScene() {
 engine::Routine Loader::Load(float time, float progress) {
     const engine::Ref<LoaderView> view = _view;
     const float start = view ? view->Amount() : 0;
-    co_await standins::RunTween(time, [view, start, progress](float t) {
+    co_await Tween::RunTween(time, [view, start, progress](float t) {
         if (view) view->Fill(start + (progress - start) * t);
     });
 }
 
 void Loader::Close() {
     engine::SceneManager& scenes = GetWorld().Scenes();
-    if (scenes.LoadedCount() > 1) scenes.UnloadAsync(LOADER_SCENE);
+    if (scenes.LoadedCount() <= 1) return;
+    scenes.UnloadAsync(LOADER_SCENE);
+    // The loader's object outlives its scene (a Singleton); its screen must not, or it would cover
+    // the game from here on.
+    if (engine::Canvas* screen = GetSceneObject().GetComponentInChildren<engine::Canvas>())
+        screen->GetSceneObject().SetActive(false);
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ public:
     // Moves the bar from its current Amount to `progress` over `time` seconds (a linear tween).
     // Without a view it only takes the time.
     engine::Routine Load(float time, float progress) override;
-    // Unloads the loader scene when more than one scene is loaded; otherwise nothing.
+    // Unloads the loader scene and hides the loader's screen (its canvas) when more than one scene is
+    // loaded; otherwise nothing.
     void Close() override;
 
     LoaderView* View() const { return _view.Get(); }

@@ -38,6 +38,18 @@ TEST_F(TemplateReaderTest, ANestedTemplateIsSharedNotReadAgain) {
     EXPECT_EQ(nestedHook.fields[0].setter, hook->Nodes()[0].components.front().fields[0].setter);
 }
 
+// A node's layer is written by name where the layer has one, so that "Enemy" in a template is
+// the layer physics sweeps for enemies, or by number for a layer without a name.
+TEST_F(TemplateReaderTest, ANodeLayerIsANameOrANumber) {
+    const std::vector<std::pair<std::string, std::int32_t>> cases = {
+        {R"("Default")", 0}, {R"("Loot")", 1}, {R"("Enemy")", 2}, {"7", 7}, {"31", 31}};
+    for (const auto& [json, layer] : cases) {
+        const auto read = WithFiles({{"T.json", R"({"layer": )" + json + "}"}}).Load<Template>("T");
+        ASSERT_TRUE(read) << json << ": " << testing::PrintToString(ErrorLines());
+        EXPECT_EQ(read->Nodes().front().layer, layer) << json;
+    }
+}
+
 struct BrokenTemplate {
     std::map<std::string, std::string> files;
     std::vector<std::string> errors;
@@ -100,9 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTemplate{{{"T.json", R"({"children": {"name": "A"}})"}},
                        {"T.json: /children: expected an array of child objects, got an object"}},
         BrokenTemplate{{{"T.json", R"({"layer": 32})"}},
-                       {"T.json: /layer: expected a layer in 0..31, got 32"}},
+                       {"T.json: /layer: expected a layer number in 0..31, got 32"}},
         BrokenTemplate{{{"T.json", R"({"layer": -1})"}},
-                       {"T.json: /layer: expected a layer in 0..31, got -1"}},
+                       {"T.json: /layer: expected a layer number in 0..31, got -1"}},
+        BrokenTemplate{{{"T.json", R"({"layer": "enemy"})"}},
+                       {"T.json: /layer: expected a layer name (Default, Loot, Enemy) or number, got unknown "
+                        "layer \"enemy\""}},
+        BrokenTemplate{{{"T.json", R"({"layer": 1.5})"}},
+                       {"T.json: /layer: expected a layer name (Default, Loot, Enemy) or number, got a number"}},
         BrokenTemplate{{{"T.json", R"({"active": "yes"})"}},
                        {"T.json: /active: expected a boolean, got a string"}},
         BrokenTemplate{{{"T.json", R"({"position": [1, 2]})"}},
@@ -113,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Resource not found: Gone",
                         "T.json: /children/0/template: expected a template that loads, got \"Gone\""}},
         BrokenTemplate{{{"T.json", R"({"children": [{"template": "N"}]})"}, {"N.json", R"({"layer": 99})"}},
-                       {"N.json: /layer: expected a layer in 0..31, got 99",
+                       {"N.json: /layer: expected a layer number in 0..31, got 99",
                         "T.json: /children/0/template: expected a template that loads, got \"N\""}},
         BrokenTemplate{
             {{"T.json", R"({"children": [{"template": "T"}]})"}},

@@ -58,6 +58,15 @@ TEST_F(TemplateWriterTest, WritesReferencesAsPathsFromTheRoot) {
     EXPECT_EQ(written["children"][0]["children"][1]["components"][0]["speed"], 9.0);
 }
 
+TEST_F(TemplateWriterTest, WritesANamedLayerByItsNameAndAnotherByItsNumber) {
+    SceneObject& root = world.CreateObject("Root");
+    root.SetLayer(2);
+    world.CreateObject("Child", &root.GetTransform()).SetLayer(5);
+    const nlohmann::json written = WriteTemplate(root);
+    EXPECT_EQ(written["layer"], "Enemy");
+    EXPECT_EQ(written["children"][0]["layer"], 5);
+}
+
 TEST_F(TemplateWriterTest, AReferenceOutsideTheTreeIsAnError) {
     SceneObject& root = world.CreateObject("Root");
     SceneObject& outside = world.CreateObject("Outside");

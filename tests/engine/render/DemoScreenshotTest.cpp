@@ -62,7 +62,7 @@ protected:
         engine::World world(engine::WorldOptions{.seed = 7, .headless = false});
         const engine::RenderView view = engine::demo::ShowcaseView();
         world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
-            renderer.Render(current, {&view, 1}, window->DrawableSize(), engine::demo::ShowcaseLook());
+            renderer.Render(current, {&view, 1}, window->DrawableSize());
         });
         engine::demo::RegisterShowcaseScene(world.Scenes());
         world.Scenes().LoadAsync(engine::demo::SHOWCASE_SCENE);

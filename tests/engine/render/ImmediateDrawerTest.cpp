@@ -34,14 +34,13 @@ protected:
     std::uint32_t CentreAfterRendering(int views) {
         std::vector<engine::RenderView> list(static_cast<std::size_t>(views),
                                              engine::RenderView::FromPlacement({0, 0, 0}, {1, 0, 0, 0}, 60));
-        renderer->Render(world, list, window->DrawableSize(), look);
+        renderer->Render(world, list, window->DrawableSize());
         return engine::Renderer::ReadPixels(window->DrawableSize()).At(60, 60);
     }
 
     std::unique_ptr<engine::RenderWindow> window;
     std::unique_ptr<engine::Renderer> renderer;
     engine::World world{engine::WorldOptions{.headless = false}};
-    engine::SceneLook look;
     DiscDrawer* drawer = nullptr;
 };
 

@@ -1,10 +1,17 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
 #include "OffscreenContext.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/World.h"
+#include "engine/environment/DirectionalLight.h"
+#include "engine/environment/RenderSettings.h"
+#include "engine/environment/WaterSurface.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
@@ -37,15 +44,22 @@ protected:
         return mesh;
     }
 
+    engine::DirectionalLight& AddLight(glm::vec3 euler, const char* color) {
+        engine::SceneObject& object = world.CreateObject("Light");
+        object.GetTransform().SetEulerAngles(euler);
+        auto& light = object.AddComponent<engine::DirectionalLight>();
+        light.color = *engine::Color::FromHex(color);
+        return light;
+    }
+
     engine::PixelImage Render(const engine::RenderView& view) {
-        renderer->Render(world, {&view, 1}, window->DrawableSize(), look);
+        renderer->Render(world, {&view, 1}, window->DrawableSize());
         return engine::Renderer::ReadPixels(window->DrawableSize());
     }
 
     std::unique_ptr<engine::RenderWindow> window;
     std::unique_ptr<engine::Renderer> renderer;
     engine::World world{engine::WorldOptions{.headless = false}};
-    engine::SceneLook look;
 };
 
 TEST_F(RendererTest, UnlitBoxShowsItsOwnColourWhereTheCameraLooks) {
@@ -57,34 +71,98 @@ TEST_F(RendererTest, UnlitBoxShowsItsOwnColourWhereTheCameraLooks) {
     EXPECT_NEAR(centre.b, 0x5B, 1);
 }
 
-TEST_F(RendererTest, LitFacesTowardsTheLightAreBrighterThanFacesAway) {
-    // The light comes from above: a box seen from above and in front shows a bright top and a darker
-    // front face.
-    look.lightDirection = {0, -1, 0};
-    Add(engine::MeshKind::Box, {0, 0, 0}, {2, 2, 2}, "#C98B4F", engine::Surface::Lit);
+TEST_F(RendererTest, TheFirstActiveLightLightsFacesTowardsItInItsColour) {
+    // The light points straight down: a box seen from above and in front shows a bright top and a
+    // darker front face, both tinted by the light's colour.
+    engine::SceneObject& off = world.CreateObject("Off");
+    off.AddComponent<engine::DirectionalLight>().color = *engine::Color::FromHex("#0000FF");
+    off.SetActive(false);
+    auto& sun = AddLight({90, 0, 0}, "#FFFFFF");
+    sun.intensity = 1.5f;
+    AddLight({-90, 0, 0}, "#00FF00");
+    Add(engine::MeshKind::Box, {0, 0, 0}, {2, 2, 2}, "#FFFFFF", engine::Surface::Lit);
+    const engine::RenderView view = engine::RenderView::FromPlacement({0, 4, -4}, engine::EulerToRotation({45, 0, 0}), 60);
+    engine::PixelImage image = Render(view);
+    const int x = image.width / 2;
+    // The top face lies above the centre of the picture, the front face below it.
+    Rgb top = ColorAt(image, x, image.height / 2 - 20), front = ColorAt(image, x, image.height / 2 + 40);
+    EXPECT_GT(top.r, front.r + 30);
+    EXPECT_NEAR(top.r, top.g, 2) << "white light, not the second light's green or the inactive blue";
+    EXPECT_NEAR(top.r, top.b, 2);
+
+    sun.color = *engine::Color::FromHex("#FF0000");
+    image = Render(view);
+    top = ColorAt(image, x, image.height / 2 - 20);
+    EXPECT_GT(top.r, top.g + 60) << "a red light reddens the lit face";
+}
+
+TEST_F(RendererTest, WithoutALightSurfacesTakeTheAmbientColourAlone) {
+    engine::RenderSettings::Current().ambientColor = *engine::Color::FromHex("#808080");
+    Add(engine::MeshKind::Box, {0, 0, 0}, {2, 2, 2}, "#FFFFFF", engine::Surface::Lit);
     const engine::PixelImage image =
         Render(engine::RenderView::FromPlacement({0, 4, -4}, engine::EulerToRotation({45, 0, 0}), 60));
     const int x = image.width / 2;
-    // The top face lies above the centre of the picture, the front face below it.
     const Rgb top = ColorAt(image, x, image.height / 2 - 20), front = ColorAt(image, x, image.height / 2 + 40);
-    EXPECT_GT(top.r, front.r + 30);
-    EXPECT_GT(top.g, front.g + 20);
+    for (const Rgb face : {top, front}) {
+        EXPECT_NEAR(face.r, 0x80, 2);
+        EXPECT_NEAR(face.b, 0x80, 2);
+    }
 }
 
-TEST_F(RendererTest, SkyAboveTheHorizonAndSeaBelowIt) {
-    Add(engine::MeshKind::Plane, {0, 0, 0}, {400, 1, 400}, "#FFFFFF", engine::Surface::Water);
-    // Level camera: the horizon runs through the middle of the picture.
-    const engine::PixelImage image = Render(engine::RenderView::FromPlacement({0, 3, 0}, {1, 0, 0, 0}, 60));
-    const Rgb sky = ColorAt(image, image.width / 2, 5), sea = ColorAt(image, image.width / 2, image.height - 5);
-    const Rgb top = {0x8F, 0xD3, 0xFF};
-    EXPECT_NEAR(sky.r, top.r, 12);
-    EXPECT_NEAR(sky.g, top.g, 12);
-    EXPECT_NEAR(sky.b, top.b, 12);
-    EXPECT_GT(sea.b, sea.r + 60) << "the sea is blue";
-    EXPECT_GT(sea.g, sea.r + 60);
-    // Just above the horizon the sky is the warm horizon colour: red as strong as blue.
-    const Rgb horizon = ColorAt(image, image.width / 2, image.height / 2 - 3);
-    EXPECT_GE(horizon.r + 10, horizon.b);
+TEST_F(RendererTest, SkyFollowsTheRenderSettingsGradientByElevation) {
+    engine::SkyGradient& sky = engine::RenderSettings::Current().sky;
+    sky.top = *engine::Color::FromHex("#0000FF");
+    sky.horizon = *engine::Color::FromHex("#FF0000");
+    sky.bottom = *engine::Color::FromHex("#00FF00");
+    // A level camera with nothing in the scene: each row's colour is the gradient at its ray's
+    // elevation, up above the middle and down below it.
+    const float fov = 60;
+    const engine::PixelImage image = Render(engine::RenderView::FromPlacement({0, 3, 0}, {1, 0, 0, 0}, fov));
+    const float halfHeight = std::tan(glm::radians(fov / 2));
+    for (const int y : {0, 60, 200, 300, 479}) {
+        const float ndc = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height) * 2;
+        const glm::vec3 ray{0, ndc * halfHeight, 1};
+        const engine::Color expected = sky.ColorAt(ray.y / glm::length(ray));
+        const Rgb pixel = ColorAt(image, image.width / 2, y);
+        EXPECT_NEAR(pixel.r, expected.r * 255, 2) << "row " << y;
+        EXPECT_NEAR(pixel.g, expected.g * 255, 2) << "row " << y;
+        EXPECT_NEAR(pixel.b, expected.b * 255, 2) << "row " << y;
+    }
+}
+
+TEST_F(RendererTest, EachWaterSurfaceDrawsItsSeaInItsColoursBelowTheHorizon) {
+    auto& sea = world.CreateObject("Sea").AddComponent<engine::WaterSurface>();
+    sea.waveHeight = 0;
+    const engine::RenderView view = engine::RenderView::FromPlacement({0, 3, 0}, {1, 0, 0, 0}, 60);
+    engine::PixelImage image = Render(view);
+    const Rgb sky = ColorAt(image, image.width / 2, 5);
+    Rgb water = ColorAt(image, image.width / 2, image.height - 5);
+    EXPECT_GT(water.b, water.r + 60) << "the default sea is blue";
+    EXPECT_GT(water.g, water.r + 60);
+    EXPECT_GT(sky.r, water.r + 60) << "no sea above the horizon";
+
+    sea.nearColor = *engine::Color::FromHex("#FF2000");
+    image = Render(view);
+    water = ColorAt(image, image.width / 2, image.height - 5);
+    EXPECT_GT(water.r, water.b + 60) << "the sea takes the surface's near colour";
+
+    // A water material on the surface's object gives the near colour instead, and draws no mesh.
+    auto& material = sea.GetSceneObject().AddComponent<engine::MeshRenderer>();
+    material.material = {*engine::Color::FromHex("#10FF20"), engine::Shading::Flat, engine::Surface::Water, {}};
+    material.size = {100, 100, 100};
+    image = Render(view);
+    water = ColorAt(image, image.width / 2, image.height - 5);
+    EXPECT_GT(water.g, water.r + 60) << "the sea takes its water material's colour";
+    // From outside where a box of that size would stand, the sky still shows above the horizon.
+    image = Render(engine::RenderView::FromPlacement({0, 3, -80}, {1, 0, 0, 0}, 60));
+    const Rgb above = ColorAt(image, image.width / 2, 5);
+    EXPECT_NEAR(above.r, sky.r, 2) << "no mesh drawn for the water material";
+    EXPECT_NEAR(above.g, sky.g, 2) << "no mesh drawn for the water material";
+
+    sea.SetEnabled(false);
+    image = Render(view);
+    water = ColorAt(image, image.width / 2, image.height - 5);
+    EXPECT_GT(water.r, 200) << "a disabled surface draws nothing: the warm sky below the horizon shows";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,19 @@ TEST(LayOutText, BestFitShrinksToTheLargestWholeSizeThatFits) {
             larger.fontSize = c.size + 1;
             EXPECT_FALSE(LayOutText(c.text, larger, c.box, METRICS).fits) << c.text;
         }
+    }
+}
+
+TEST(LayOutText, AnUnboundedSizeIsLaidOutAtTheLargestAndBestFitStillFinds) {
+    for (const float size : {1e30f, std::numeric_limits<float>::infinity()}) {
+        TextStyle style;
+        style.fontSize = size;
+        EXPECT_FLOAT_EQ(LayOutText("a", style, {100, 100}, METRICS).fontSize, MAX_FONT_SIZE) << size;
+        style.bestFit = true;
+        style.minSize = 4;
+        const TextLayout fitted = LayOutText("twelve chars", style, {60, 15}, METRICS);
+        EXPECT_FLOAT_EQ(fitted.fontSize, 10) << size;
+        EXPECT_TRUE(fitted.fits) << size;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/World.h"
 #include "engine/reflect/FakeFileSource.h"
 #include "engine/reflect/Instantiate.h"
@@ -104,13 +107,25 @@ TEST_F(UiTypesTest, EveryFieldReadsFromATemplate) {
 }
 
 TEST_F(UiTypesTest, ABadValueNamesTheFileAndTheField) {
-    std::string broken = WINDOW;
-    broken.replace(broken.find("\"Radial\""), 8, "\"Spiral\"");
-    EXPECT_FALSE(With(broken).Load<Template>("Windows/Play"));
-    EXPECT_TRUE(log.Contains(support::LogLevel::Error,
-                             "Windows/Play.json: /children/0/components/1/fillMethod: expected one of None, "
-                             "Horizontal, Vertical, Radial, got \"Spiral\""))
-        << testing::PrintToString(log.Lines().size());
+    const struct Case {
+        std::string_view good;
+        std::string_view bad;
+        std::string_view error;
+    } cases[] = {
+        {"\"Radial\"", "\"Spiral\"",
+         "Windows/Play.json: /children/0/components/1/fillMethod: expected one of None, Horizontal, Vertical, "
+         "Radial, got \"Spiral\""},
+        {"\"fontSize\": 96", "\"fontSize\": -96",
+         "Windows/Play.json: /children/1/components/1/fontSize: expected a number >= 0, got -96"},
+    };
+    for (const Case& c : cases) {
+        std::string broken = WINDOW;
+        broken.replace(broken.find(c.good), c.good.size(), c.bad);
+        log.Clear();
+        EXPECT_FALSE(With(broken).Load<Template>("Windows/Play")) << c.bad;
+        EXPECT_TRUE(log.Contains(support::LogLevel::Error, c.error))
+            << c.error;
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "engine/platform/FrameFlushedPreferences.h"
 #include "engine/sdk/OfflineAnalyticsSdk.h"
 #include "engine/sdk/Sdks.h"
-#include "game/flow/FlowTypes.h"
+#include "game/GameTypes.h"
 #include "game/flow/G.h"
 #include "game/flow/GameFixtures.h"
 #include "game/flow/GameResources.h"
@@ -42,7 +42,7 @@ public:
 
     explicit GameRun(Options options)
         : _echo(support::PlatformLog::SetEcho(false)),
-          world((RegisterFlowTypes(), engine::WorldOptions{.seed = options.seed, .headless = true})),
+          world((RegisterGameTypes(), engine::WorldOptions{.seed = options.seed, .headless = true})),
           preferences(world, temp.Path()),
           resources(MakeResources(std::move(options.files), options.withBuild)),
           scope(*resources) {

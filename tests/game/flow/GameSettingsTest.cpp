@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
-#include "game/flow/FlowTypes.h"
+#include "game/GameTypes.h"
 #include "game/flow/GameFixtures.h"
 #include "game/flow/GameResources.h"
 #include "game/flow/GameSettings.h"
@@ -19,7 +19,7 @@ using Ids = std::vector<std::int32_t>;
 
 class GameSettingsTest : public ::testing::Test {
 protected:
-    GameSettingsTest() : _echo(support::PlatformLog::SetEcho(false)) { RegisterFlowTypes(); }
+    GameSettingsTest() : _echo(support::PlatformLog::SetEcho(false)) { RegisterGameTypes(); }
     ~GameSettingsTest() override { support::PlatformLog::SetEcho(_echo); }
 
     // Loads the catalogue from `text` as "Data/LevelSettings.json"; answers the start-up error's
@@ -140,7 +140,7 @@ TEST_F(GameSettingsTest, TogglesFlipAndStoreAtOnce) {
 }
 
 TEST(GameSettingsReset, EveryWorldStartsWithNothingLoaded) {
-    RegisterFlowTypes();
+    RegisterGameTypes();
     GameSettings::isLoad = true;
     GameSettings::SoundIsActive = false;
     GameSettings::Levels.DefaultSequence = {1};

@@ -4,7 +4,7 @@
 
 namespace engine::demo {
 
-// Demo behaviour: rides the demo sea's waves where it floats, rocking with their slope and turning
+// Demo behaviour: rides the waves of the scene's first water surface where it floats, rocking with their slope and turning
 // slowly about the vertical.
 class Bobber : public engine::Component {
 public:

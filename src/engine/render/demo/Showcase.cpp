@@ -12,6 +12,8 @@
 #include "engine/anim/Polyline.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/World.h"
+#include "engine/environment/DirectionalLight.h"
+#include "engine/environment/WaterSurface.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/random/Random.h"
 
@@ -125,26 +127,21 @@ void BuildIsland(engine::World& world) {
 
 }  // namespace
 
-const engine::SceneLook& ShowcaseLook() {
-    static const engine::SceneLook look = [] {
-        engine::SceneLook value;
-        value.waves[0] = {{0.3f, 1}, 0.16f, 7.5f, 1.3f};
-        value.waves[1] = {{1, 0.45f}, 0.1f, 4.2f, 1.0f};
-        value.waves[2] = {{-0.6f, 0.8f}, 0.05f, 2.3f, 0.7f};
-        value.waveCount = 3;
-        return value;
-    }();
-    return look;
-}
-
 engine::RenderView ShowcaseView() {
     return engine::RenderView::FromPlacement({0, 8, -7.7f}, engine::EulerToRotation({31, 0, 0}), 70);
 }
 
 void RegisterShowcaseScene(engine::SceneManager& scenes) {
     scenes.Register(SHOWCASE_SCENE, "Showcase", [](engine::World& world) {
-        auto& sea = AddMesh(world, "Sea", nullptr, {0, 0, 0}, engine::MeshKind::Plane, {1200, 1, 1200}, "#FFFFFF");
-        sea.material.surface = engine::Surface::Water;
+        engine::SceneObject& sun = world.CreateObject("Sun");
+        sun.GetTransform().SetRotation(*engine::LookRotation({0.35f, -0.8f, 0.45f}));
+        sun.AddComponent<engine::DirectionalLight>();
+        // Rings from far off to the left and behind: the crests cross the view almost straight.
+        auto& sea = world.CreateObject("Sea").AddComponent<engine::WaterSurface>();
+        sea.waveOriginPosition = {-60, 0, -80};
+        sea.waveLength = 6.5f;
+        sea.waveHeight = 0.2f;
+        sea.waveFrequency = 0.22f;
         BuildRaft(world);
         BuildDrift(world);
         BuildIsland(world);
