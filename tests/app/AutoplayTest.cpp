@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -107,6 +109,35 @@ TEST_F(Autoplay, ABrokenReplayFileIsOneLineNamingIt) {
     EXPECT_EQ(replayed.exitCode, 1);
     EXPECT_NE(replayed.err.find(recording), std::string::npos) << replayed.err;
     EXPECT_NE(replayed.err.find("no \"seed\""), std::string::npos) << replayed.err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Balance, PlaysEveryLevelOfTheCatalogueOnItsOwnScratchRecordAndReportsEach) {
+    support::testing::TemporaryDirectory temp;
+    const std::string data = temp.Path() + "/data";
+    const GameRunResult run = Driftwood(temp, {"--headless", "--balance", "--runs", "1", "--data-dir", data});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json catalogue =
+        nlohmann::json::parse(app_test::ReadAll(std::string(DW_SOURCE_DIR) + "/assets/Resources/Data/LevelSettings.json"));
+    std::vector<int> expected;
+    for (const auto& pack : catalogue.at("SetOfLevelPacks"))
+        for (const auto& level : pack.at("Levels"))
+            if (std::find(expected.begin(), expected.end(), level.at("ID").get<int>()) == expected.end())
+                expected.push_back(level.at("ID"));
+    std::vector<int> reported;
+    for (const std::string& line : Lines(run.out)) {
+        const nlohmann::json balance = nlohmann::json::parse(line);
+        reported.push_back(balance.at("id"));
+        EXPECT_EQ(balance.at("runs"), 1) << line;
+        const double rate = balance.at("winRate");
+        EXPECT_TRUE(rate == 0 || rate == 1) << line;
+        EXPECT_GE(balance.at("meanCoins").get<double>(), 0) << line;
+    }
+    EXPECT_EQ(reported, expected) << "each level once, tutorial first, in the catalogue's order";
+    EXPECT_FALSE(std::filesystem::exists(data + "/preferences.json")) << "the player's progress is not touched";
 }
 
 }  // namespace
