@@ -10,11 +10,15 @@
 #include "WindowShot.h"
 #include "WindowSize.h"
 #include "WindowedRun.h"
+#include "app/autoplay/AutoplayOptions.h"
+#include "app/autoplay/AutoplayRun.h"
+#include "app/autoplay/BalanceRun.h"
 #include "engine/platform/DataDirectory.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
     app::GameOptions game;
+    app::AutoplayOptions autoplay;
     app::WindowShotOptions shot;
     CLI::App cli{"Driftwood: gather boards, grow the raft, fend off the sharks"};
     cli.add_flag("--headless", options.headless, "No window, no sound: a fixed 1/60 s step");
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
                    "Render --frames fixed steps (offscreen where there is no display) and write the last "
                    "frame to this PNG file");
     app::AddGameOptions(cli, game);
+    app::AddAutoplayOptions(cli, autoplay);
     app::AddWindowShotOption(cli, shot);
     CLI11_PARSE(cli, argc, argv);
     options.framesGiven = frames->count() > 0;
@@ -85,6 +90,9 @@ int main(int argc, char** argv) {
         return app::ResetProgress(dataDir);
     }
 
+    // The bot and replays always run headless.
+    if (autoplay.balance) return app::RunBalance(options, game, autoplay);
+    if (autoplay.autoplay || !autoplay.replay.empty()) return app::RunAutoplay(options, game, autoplay);
     if (options.headless && (!options.screenshot.empty() || options.demo)) {
         fmt::print(stderr, "driftwood: {} needs rendering; drop --headless\n",
                    options.demo ? "--demo" : "--screenshot");

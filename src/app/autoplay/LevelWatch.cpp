@@ -1,0 +1,41 @@
+#include "app/autoplay/LevelWatch.h"
+
+#include <fmt/format.h>
+
+#include "game/flow/G.h"
+#include "game/flow/Session.h"
+#include "game/player/RaftBuilder.h"
+#include "game/progress/Save.h"
+
+namespace app {
+
+std::string ResultLine(const PlayedLevel& played) {
+    return fmt::format(R"({{"level": {}, "id": {}, "outcome": "{}", "coins": {}, "segments": {}, "time": {:.1f}}})",
+                       played.level, played.id, played.won ? "won" : "lost", played.coins, played.segments,
+                       played.time);
+}
+
+std::optional<PlayedLevel> LevelWatch::AfterFrame() {
+    game::G* g = game::G::Instance();
+    if (!g || !g->HasSave()) return std::nullopt;
+    const game::Session& session = g->Session();
+    const game::Session::State state = session.GetState();
+    if (state == game::Session::State::Playing) {
+        if (!_playing) {
+            // The record moves on at a win, so its place is taken while the level runs.
+            _current = PlayedLevel{g->Save().LevelNumber(), g->Save().LevelID()};
+            _playing = true;
+        }
+        return std::nullopt;
+    }
+    if (!_playing) return std::nullopt;
+    _playing = false;
+    if (state != game::Session::State::Won && state != game::Session::State::Lost) return std::nullopt;
+    _current.won = state == game::Session::State::Won;
+    _current.coins = session.GetEarnedCoins();
+    _current.segments = session.Raft() ? session.Raft()->CurrentSegmentCount() : 0;
+    _current.time = session.Level() ? session.Level()->CurrentDuration() : 0;
+    return _current;
+}
+
+}  // namespace app

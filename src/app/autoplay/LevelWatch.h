@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// One level played to its end.
+struct PlayedLevel {
+    // The progress record's level number and level id while it was played.
+    std::int32_t level = 0, id = 0;
+    bool won = false;
+    // Coins earned in the level (on a loss they are not kept).
+    std::int32_t coins = 0;
+    // Raft segments standing at the end.
+    std::int32_t segments = 0;
+    // Level time counted, seconds.
+    float time = 0;
+};
+
+// {"level": 4, "id": 7, "outcome": "won", "coins": 35, "segments": 5, "time": 61.2}
+std::string ResultLine(const PlayedLevel& played);
+
+// Watches the game's session from frame to frame and tells when a level ends.
+class LevelWatch {
+public:
+    // Call after every frame: answers the level that ended in it (the session went from playing to
+    // won or lost), else nothing.
+    std::optional<PlayedLevel> AfterFrame();
+
+private:
+    bool _playing = false;
+    PlayedLevel _current;
+};
+
+}  // namespace app

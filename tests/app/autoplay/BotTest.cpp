@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "app/autoplay/Bot.h"
+
+namespace app {
+namespace {
+
+using engine::InputPhase;
+using engine::InputRecord;
+
+constexpr float FRAME = 1.0f / 60.0f;
+const StickView STICK{{270, 800}, 60};
+
+struct Taps final : InputSink {
+    std::vector<InputRecord> records;
+    void Push(const InputRecord& record) override { records.push_back(record); }
+    std::vector<InputPhase> Phases() const {
+        std::vector<InputPhase> phases;
+        for (const InputRecord& record : records) phases.push_back(record.phase);
+        return phases;
+    }
+};
+
+// A bot whose throws go exactly where it means them to.
+Bot SteadyBot(std::int32_t reactionFrames = 3) {
+    return Bot(7, BotSkill{.reactionFrames = reactionFrames, .aimSpreadDegrees = 0, .lengthSpread = 0});
+}
+
+BotView Water(std::vector<Sighting> sightings) {
+    BotView view;
+    view.sightings = std::move(sightings);
+    view.stick = STICK;
+    view.segments = 4;
+    return view;
+}
+
+TEST(Bot, PressesAPlayButtonAfterItsReactionTimeAndLetsGoOverIt) {
+    Bot bot = SteadyBot(3);
+    Taps taps;
+    BotView view;
+    view.playButton = glm::vec2(270, 1500);
+    for (int frame = 0; frame < 2; ++frame) bot.Step(view, FRAME, taps);
+    EXPECT_TRUE(taps.records.empty()) << "still reacting";
+    bot.Step(view, FRAME, taps);
+    bot.Step(view, FRAME, taps);
+    ASSERT_EQ(taps.Phases(), (std::vector<InputPhase>{InputPhase::Down, InputPhase::Up}));
+    for (const InputRecord& record : taps.records) EXPECT_EQ(record.position, glm::vec2(270, 1500));
+    for (int frame = 0; frame < 10; ++frame) bot.Step(view, FRAME, taps);
+    EXPECT_EQ(taps.records.size(), 2u) << "a button that stays is pressed again only after a while";
+}
+
+TEST(Bot, DragsAwayFromABoardHoldsWhileTheMarkerGrowsAndLetsGoWhenItReachesTheBoard) {
+    Bot bot = SteadyBot();
+    Taps taps;
+    BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, 5}}});
+    bot.Step(view, FRAME, taps);
+    ASSERT_EQ(taps.Phases(), std::vector<InputPhase>{InputPhase::Down});
+    EXPECT_GT(taps.records[0].position.y, STICK.centre.y) << "a board ahead: the finger pulls down";
+    float marker = 2;
+    for (int frame = 0; frame < 60 && taps.records.back().phase != InputPhase::Up; ++frame) {
+        view.marker = marker;
+        bot.Step(view, FRAME, taps);
+        marker += 0.25f;
+    }
+    ASSERT_EQ(taps.records.back().phase, InputPhase::Up);
+    EXPECT_GE(marker - 0.25f, 5.0f) << "not let go before the marker reached the board";
+    EXPECT_LT(marker - 0.25f, 6.0f) << "nor long after";
+    const glm::vec2 drag = (taps.records.back().position - STICK.centre) / STICK.radius;
+    EXPECT_NEAR(drag.x, 0, 1e-4f);
+    EXPECT_NEAR(glm::length(drag), 0.8f, 1e-4f) << "let go on the drag, past the throw threshold";
+    EXPECT_EQ(bot.Throws(), 1);
+}
+
+TEST(Bot, AMarkerThatStopsGrowingIsFullPowerTheReachItLearnsAndItThrowsThere) {
+    Bot bot = SteadyBot();
+    Taps taps;
+    BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, 7}}});
+    bot.Step(view, FRAME, taps);
+    view.marker = 4.5f;
+    for (int frame = 0; frame < Bot::STALL_FRAMES + 1; ++frame) bot.Step(view, FRAME, taps);
+    EXPECT_EQ(taps.records.back().phase, InputPhase::Up);
+    EXPECT_EQ(bot.Learnt().reach, 4.5f);
+}
+
+TEST(Bot, WaitsForTheHookToComeBackAndLearnsHowLongItFliesOut) {
+    Bot bot = SteadyBot();
+    Taps taps;
+    BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, 3}}});
+    bot.Step(view, FRAME, taps);
+    view.marker = 4;
+    bot.Step(view, FRAME, taps);
+    ASSERT_EQ(taps.records.back().phase, InputPhase::Up);
+    const std::size_t afterThrow = taps.records.size();
+    view.marker.reset();
+    // The hook flies out for 30 frames, then back for 10.
+    for (int frame = 1; frame <= 40; ++frame) {
+        const float out = frame <= 30 ? frame / 30.0f : 1 - (frame - 30) / 10.0f;
+        view.hook = glm::vec3(0, 0, 4 * out);
+        bot.Step(view, FRAME, taps);
+    }
+    EXPECT_EQ(taps.records.size(), afterThrow) << "no press while the hook is out";
+    EXPECT_NEAR(bot.Learnt().flightSeconds, 30 * FRAME, 1e-4f);
+    view.hook.reset();
+    bot.Step(view, FRAME, taps);
+    EXPECT_EQ(taps.records.back().phase, InputPhase::Down) << "the hook is back: the next throw";
+}
+
+TEST(Bot, LetsGoAtTheCentreWhenItsTargetIsGoneAndLiftsTheFingerWhenTheStickGoes) {
+    Bot bot = SteadyBot();
+    Taps taps;
+    BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, 5}}});
+    bot.Step(view, FRAME, taps);
+    view.sightings.clear();
+    bot.Step(view, FRAME, taps);
+    ASSERT_EQ(taps.Phases(), (std::vector<InputPhase>{InputPhase::Down, InputPhase::Move, InputPhase::Up}));
+    EXPECT_EQ(taps.records.back().position, STICK.centre) << "no deflection: the release throws nothing";
+    EXPECT_EQ(bot.Throws(), 0);
+
+    for (int frame = 0; frame < Bot::AFTER_THROW_FRAMES; ++frame) bot.Step(view, FRAME, taps);
+    view.sightings = {{Sighting::Kind::Board, 2, {0, 0, 5}}};
+    bot.Step(view, FRAME, taps);
+    ASSERT_EQ(taps.records.back().phase, InputPhase::Down);
+    view.stick.reset();
+    bot.Step(view, FRAME, taps);
+    EXPECT_EQ(taps.records.back().phase, InputPhase::Up) << "the level ended under the finger";
+}
+
+TEST(Bot, TheSameSeedMakesTheSameTouches) {
+    auto play = [](std::uint32_t seed) {
+        Bot bot(seed);
+        Taps taps;
+        BotView view = Water({{Sighting::Kind::Board, 1, {2, 0, 5}}, {Sighting::Kind::Cup, 2, {-3, 0, 4}}});
+        for (int frame = 0; frame < 200; ++frame) {
+            view.marker = 2 + (frame % 40) * 0.2f;
+            bot.Step(view, FRAME, taps);
+        }
+        return taps.records;
+    };
+    EXPECT_EQ(play(3), play(3));
+    EXPECT_NE(play(3), play(4)) << "the throws stray by the seed";
+}
+
+}  // namespace
+}  // namespace app
