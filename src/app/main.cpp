@@ -7,6 +7,7 @@
 #include "GameOptions.h"
 #include "HeadlessRun.h"
 #include "ResetProgress.h"
+#include "WindowShot.h"
 #include "WindowSize.h"
 #include "WindowedRun.h"
 #include "engine/platform/DataDirectory.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     app::AppOptions options;
     app::GameOptions game;
+    app::WindowShotOptions shot;
     CLI::App cli{"Driftwood: gather boards, grow the raft, fend off the sharks"};
     cli.add_flag("--headless", options.headless, "No window, no sound: a fixed 1/60 s step");
     auto* frames = cli.add_option("--frames", options.frames,
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
                    "Render --frames fixed steps (offscreen where there is no display) and write the last "
                    "frame to this PNG file");
     app::AddGameOptions(cli, game);
+    app::AddWindowShotOption(cli, shot);
     CLI11_PARSE(cli, argc, argv);
     options.framesGiven = frames->count() > 0;
     if (!safeArea.empty()) options.safeArea = std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse(safeArea));
@@ -84,6 +87,13 @@ int main(int argc, char** argv) {
     if (options.headless && !options.screenshot.empty()) {
         fmt::print(stderr, "driftwood: --screenshot needs rendering; drop --headless\n");
         return 2;
+    }
+    if (!shot.window.empty()) {
+        if (options.headless || options.screenshot.empty()) {
+            fmt::print(stderr, "driftwood: --window needs --screenshot and rendering\n");
+            return 2;
+        }
+        return app::RunWindowShot(options, game, shot);
     }
     return options.headless ? app::RunHeadless(options, game) : app::RunWindowed(options);
 }

@@ -1,6 +1,10 @@
 #include "game/flow/FlowTypes.h"
 
 #include "engine/environment/EnvironmentTypes.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/ComponentTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/reflect/SettingsAsset.h"
@@ -14,11 +18,12 @@
 #include "game/flow/Loader.h"
 #include "game/flow/LoaderView.h"
 #include "game/flow/Session.h"
-#include "game/flow/standins/LootStandins.h"
-#include "game/flow/standins/RaftStandins.h"
-#include "game/flow/standins/ServiceStandins.h"
-#include "game/flow/standins/WindowStandins.h"
+#include "game/loot/LootTypes.h"
+#include "game/player/PlayerTypes.h"
 #include "game/progress/ItemTypes.h"
+#include "game/sharks/SharkTypes.h"
+#include "services/ServiceTypes.h"
+#include "ui/framework/WindowTypes.h"
 
 namespace game {
 
@@ -32,24 +37,23 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<LightManager>("LightManager");
     ComponentTypes::Register<Island>("Island");
 
-    ComponentTypes::Register<standins::WindowsController>("WindowsController");
-    ComponentTypes::Register<standins::CameraManager>("CameraManager");
-    ComponentTypes::Register<standins::AudioManager>("AudioManager");
-    ComponentTypes::Register<standins::Player>("Player");
-    ComponentTypes::Register<standins::RaftBuilder>("RaftBuilder");
-    ComponentTypes::Register<standins::RaftDestroyer>("RaftDestroyer");
-    ComponentTypes::Register<standins::Board>("Board");
-    ComponentTypes::Register<standins::AccumulativeLoot>("AccumulativeLoot");
-    ComponentTypes::Register<standins::SharkMotion>("SharkMotion");
-    ComponentTypes::Register<standins::Unit>("Unit");
-    ComponentTypes::Register<standins::CoinCamera>("CoinCamera");
 
     engine::RegisterSettingsAsset<EnvironmentSettings>("EnvironmentSettings");
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
     RegisterItemTypes();
+    RegisterPlayerTypes();
+    RegisterSharkTypes();
+    RegisterLootTypes();
+    // The engine's components that the game's templates use.
+    engine::RegisterPhysicsTypes();
+    engine::RegisterAnimTypes();
     engine::RegisterUiTypes();
+    engine::RegisterInputTypes();
+    engine::RegisterCameraTypes();
     engine::RegisterEnvironmentTypes();
     engine::RegisterRenderTypes();
+    services::RegisterServiceTypes();
+    ui::RegisterWindowTypes();
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 #include "game/flow/ILoader.h"
 #include "game/flow/NullReferenceError.h"
 #include "game/flow/Singleton.h"
-#include "game/flow/standins/WindowStandins.h"
+#include "ui/framework/WindowsController.h"
 #include "metagen/conf/Configs.h"
 
 namespace game {
@@ -52,7 +52,7 @@ public:
 
     // The window controller, session and progress record; each raises support::InvalidOperationError
     // when asked for before start-up made it (or after start-up stopped).
-    standins::WindowsController& Windows() const;
+    ui::WindowsController& Windows() const;
     game::Session& Session() const;
     game::Save& Save() const;
     bool HasSave() const { return _save != nullptr; }
@@ -102,7 +102,7 @@ private:
     void ConnectAttribution();
 
     engine::ResourceRef<engine::Template> _windowsTemplate;
-    engine::Ref<standins::WindowsController> _windows;
+    engine::Ref<ui::WindowsController> _windows;
     engine::Ref<game::Session> _session;
     std::unique_ptr<game::Save> _save;
     std::unique_ptr<ILoader> _nullLoader;

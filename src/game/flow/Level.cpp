@@ -7,7 +7,13 @@
 #include "game/flow/G.h"
 #include "game/flow/GameResources.h"
 #include "game/flow/Island.h"
+#include "game/loot/AccumulativeLoot.h"
+#include "game/loot/Board.h"
+#include "game/loot/CoinCamera.h"
+#include "game/player/Player.h"
 #include "game/progress/Save.h"
+#include "game/sharks/SharkMotion.h"
+#include "game/sharks/Unit.h"
 #include "support/log/PlatformLog.h"
 #include "support/random/Random.h"
 
@@ -29,7 +35,7 @@ std::shared_ptr<const engine::Template> LoadTemplate(const char* path, const cha
 
 void SetSpeed(const engine::Ref<engine::SceneObject>& object, float speed) {
     if (!object || object->IsPendingDestroy()) return;
-    if (auto* loot = object->GetComponent<standins::DriftingLoot>()) loot->SetSpeed(speed);
+    if (auto* loot = object->GetComponent<DriftingLoot>()) loot->SetSpeed(speed);
 }
 
 bool LevelNumberIsOne() {
@@ -54,7 +60,7 @@ engine::Routine Level::Init() {
 
     if (_playerTemplate) {
         engine::SceneObject& player = engine::Instantiate(_playerTemplate, glm::vec3(0, 0, 0), IDENTITY, &GetTransform());
-        _player = engine::Ref<standins::Player>(player.GetComponent<standins::Player>());
+        _player = engine::Ref<game::Player>(player.GetComponent<game::Player>());
     }
     if (environmentSettings) {
         environmentSettings->Apply();
@@ -91,8 +97,8 @@ glm::vec3 Level::SpawnPoint(float back) const {
 void Level::Play() {
     _play = true;
     if (_coinCameraTemplate)
-        _coinCamera = engine::Ref<standins::CoinCamera>(
-            engine::Instantiate(_coinCameraTemplate).GetComponent<standins::CoinCamera>());
+        _coinCamera = engine::Ref<game::CoinCamera>(
+            engine::Instantiate(_coinCameraTemplate).GetComponent<game::CoinCamera>());
     SetDriftSpeed(true, true, spawnBoardSpeed);
 }
 
@@ -143,11 +149,11 @@ void Level::SpawnDrifting(const std::shared_ptr<const engine::Template>& source,
 }
 
 void Level::SpawnBoard() {
-    SpawnDrifting<standins::Board>(_boardTemplate, _lastBoardSpawnTime, _boards, _boardAttempts);
+    SpawnDrifting<Board>(_boardTemplate, _lastBoardSpawnTime, _boards, _boardAttempts);
 }
 
 void Level::SpawnLoot() {
-    SpawnDrifting<standins::AccumulativeLoot>(_lootTemplate, _lastLootSpawnTime, _loots, _lootAttempts);
+    SpawnDrifting<AccumulativeLoot>(_lootTemplate, _lastLootSpawnTime, _loots, _lootAttempts);
 }
 
 void Level::TrySpawnEnemy() {
@@ -163,11 +169,11 @@ void Level::SpawnEnemy() {
     _releaseTimes.push_back(_currentDuration);
     if (!_sharkTemplate) return;
     engine::SceneObject& shark = engine::Instantiate(_sharkTemplate, &GetTransform());
-    if (auto* motion = shark.GetComponent<standins::SharkMotion>())
+    if (auto* motion = shark.GetComponent<SharkMotion>())
         motion->Init(GetTransform().Position(), spawnSharkRadius);
     const engine::Ref<engine::SceneObject> ref(&shark);
     _enemies.push_back(ref);
-    if (auto* unit = shark.GetComponent<standins::Unit>()) {
+    if (auto* unit = shark.GetComponent<Unit>()) {
         const engine::Ref<Level> self(this);
         unit->OnDie.Add([self, ref] {
             if (!self) return;

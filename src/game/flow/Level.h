@@ -15,10 +15,11 @@
 #include "game/flow/EnvironmentSettings.h"
 #include "engine/environment/WaterSurface.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/flow/standins/LootStandins.h"
-#include "game/flow/standins/RaftStandins.h"
 
 namespace game {
+
+class CoinCamera;
+class Player;
 
 // One timed run at sea, the root component of a level template ("Levels/Level{id}"). Init creates
 // the player and scatters the first boards; from Play on, each frame makes a board and a cup spawn
@@ -95,9 +96,9 @@ public:
     float GetCurrentProgress() const;
     float WaterSpeed() const { return spawnBoardSpeed; }
 
-    standins::Player* Player() const { return _player.Get(); }
+    game::Player* Player() const { return _player.Get(); }
     engine::WaterSurface* Water() const { return _water.Get(); }
-    standins::CoinCamera* CoinCamera() const { return _coinCamera.Get(); }
+    game::CoinCamera* CoinCamera() const { return _coinCamera.Get(); }
 
     // What the run has done so far, for the play window and for tests.
     float CurrentDuration() const { return _currentDuration; }
@@ -132,9 +133,9 @@ private:
 
     std::shared_ptr<const engine::Template> _playerTemplate, _boardTemplate, _lootTemplate, _sharkTemplate,
         _islandTemplate, _coinCameraTemplate;
-    engine::Ref<standins::Player> _player;
+    engine::Ref<game::Player> _player;
     engine::Ref<engine::WaterSurface> _water;
-    engine::Ref<standins::CoinCamera> _coinCamera;
+    engine::Ref<game::CoinCamera> _coinCamera;
     double _lastBoardSpawnTime = 0, _lastLootSpawnTime = 0;
     float _currentDuration = 0;
     bool _play = false, _pauseTimer = false, _isFinish = false;

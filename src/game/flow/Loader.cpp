@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/flow/GameScenes.h"
-#include "game/flow/standins/RunTween.h"
+#include "game/tween/Tween.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ engine::Routine Loader::LoadGameScene() {
 engine::Routine Loader::Load(float time, float progress) {
     const engine::Ref<LoaderView> view = _view;
     const float start = view ? view->Amount() : 0;
-    co_await standins::RunTween(time, [view, start, progress](float t) {
+    co_await Tween::RunTween(time, [view, start, progress](float t) {
         if (view) view->Fill(start + (progress - start) * t);
     });
 }

@@ -5,22 +5,45 @@
 #include "engine/core/World.h"
 #include "engine/reflect/Instantiate.h"
 #include "game/flow/G.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/LevelSettings.h"
 #include "game/flow/LightManager.h"
 #include "game/flow/RequiredResource.h"
 #include "game/flow/Startup.h"
 #include "game/flow/StartupError.h"
-#include "game/flow/standins/ServiceStandins.h"
+#include "services/AudioManager.h"
+#include "services/CameraManager.h"
+#include "game/player/Player.h"
+#include "game/player/RaftDestroyer.h"
 #include "game/progress/Save.h"
 #include "support/log/PlatformLog.h"
+#include "ui/windows/LoadWindow.h"
+#include "ui/windows/LoseWindow.h"
+#include "ui/windows/PlayWindow.h"
+#include "ui/windows/RaftWindow.h"
+#include "ui/windows/StartWindow.h"
+#include "ui/windows/TutorialWindow.h"
+#include "ui/windows/WinWindow.h"
 
 namespace game {
 namespace {
 
-using namespace standins;
+using services::AudioManager;
+using services::CameraManager;
 
-WindowsController& Windows() {
+ui::WindowsController& Windows() {
     return G::Instance()->Windows();
+}
+
+// The window of type T from the controller (made when absent), shown or closed; nothing when its
+// template is missing (the controller logged it).
+template <class T>
+void ShowWindow() {
+    if (T* window = Windows().GetOrCreateWindow<T>()) window->Show();
+}
+template <class T>
+void CloseWindow() {
+    if (T* window = Windows().GetOrCreateWindow<T>()) window->Close();
 }
 
 game::Save& Record() {
@@ -55,16 +78,21 @@ engine::Routine Session::Load() {
     _state = State::Loading;
     try {
         if (!CameraManager::Instance()) MakeManager<CameraManager>(CAMERA_PATH).Init();
-        if (!AudioManager::Instance()) MakeManager<AudioManager>(AUDIO_MANAGER_PATH).Init();
+        if (!AudioManager::Instance()) {
+            AudioManager& audio = MakeManager<AudioManager>(AUDIO_MANAGER_PATH);
+            audio.SetSoundSwitch([] { return GameSettings::SoundIsActive; });
+            audio.Init();
+        }
         if (!LightManager::Instance()) MakeManager<LightManager>(LIGHT_MANAGER_PATH);
     } catch (const StartupError& error) {
         Startup::Fail(error.what());
         co_return;
     }
-    LoadWindow& loadWindow = Windows().GetOrCreateWindow<LoadWindow>();
-    loadWindow.Show();
-    const engine::Ref<LoadWindow> loading(&loadWindow);
-    co_await loadWindow.Load(0.5f, 0.2f);
+    const engine::Ref<ui::LoadWindow> loading(Windows().GetOrCreateWindow<ui::LoadWindow>());
+    if (loading) {
+        loading->Show();
+        co_await loading->Load(0.5f, 0.2f);
+    }
 
     const std::int32_t id = Record().LevelID();
     const std::string path = LevelSettings::LevelTemplatePath(id);
@@ -84,7 +112,7 @@ engine::Routine Session::Load() {
     }
     co_await _level->Init();
 
-    standins::Player* player = _level ? _level->Player() : nullptr;
+    game::Player* player = _level ? _level->Player() : nullptr;
     if (!player) {
         Startup::Fail(fmt::format("{0}: the level made no player (template \"{1}\")", path, Level::PLAYER_PATH));
         co_return;
@@ -109,9 +137,10 @@ engine::Routine Session::Load() {
     if (loading) co_await loading->Load(0.5f, 1.0f);
 
     if (loading) loading->Close();
-    StartWindow& start = Windows().GetOrCreateWindow<StartWindow>();
-    start.OnPlayClick.Add(this, &Session::Play);
-    start.Show();
+    if (ui::StartWindow* start = Windows().GetOrCreateWindow<ui::StartWindow>()) {
+        start->OnPlayClick.Add(this, &Session::Play);
+        start->Show();
+    }
     _earnedCoins = 0;
     PlaySound("menuBg", true);
     _state = State::Ready;
@@ -120,30 +149,29 @@ engine::Routine Session::Load() {
 
 void Session::Play() {
     if (!_level || !_raft) return;
-    Windows().GetOrCreateWindow<StartWindow>().Close();
+    CloseWindow<ui::StartWindow>();
     _level->Play();
-    Windows().GetOrCreateWindow<PlayWindow>().Show();
-    Windows().GetOrCreateWindow<RaftWindow>().Show();
+    ShowWindow<ui::PlayWindow>();
+    ShowWindow<ui::RaftWindow>();
     if (CameraManager* camera = CameraManager::Instance()) camera->SetMainCameraActive();
     PlaySound("menuBg", false);
     PlaySound("gameBg", true);
     _raft->OnRaftDestroyed.Add(this, &Session::Lose);
     _level->OnFinish.Add(this, &Session::Win);
     if (RaftDestroyer* destroyer = _raft->GetComponent<RaftDestroyer>(); destroyer && Record().TutorialIsOver())
-        destroyer->Started(destroyer->StartRoutine(destroyer->Destroying()));
+        destroyer->StartRoutine(destroyer->Destroying());
     _state = State::Playing;
     if (Record().LevelNumber() == 1)
-        Windows().GetOrCreateWindow<TutorialWindow>().Show();
+        ShowWindow<ui::TutorialWindow>();
     else
         _raft->Move(true);
 }
 
 void Session::Lose() {
     _state = State::Lost;
-    if (_level && _level->Player()) _level->Player()->Model().Die();
+    if (_level && _level->Player() && _level->Player()->Model()) _level->Player()->Model()->Die();
     if (_level) _level->Stop();
-    Windows().GetOrCreateWindow<RaftWindow>().Close();
-    Windows().GetOrCreateWindow<PlayWindow>().Close();
+    CloseInLevelWindows();
     StartRoutine(ShowLoseUi());
     PlaySound("die", true);
     StopRaft();
@@ -151,14 +179,20 @@ void Session::Lose() {
 
 void Session::Win() {
     _state = State::Won;
-    Windows().GetOrCreateWindow<RaftWindow>().Close();
-    Windows().GetOrCreateWindow<PlayWindow>().Close();
+    CloseInLevelWindows();
     StartRoutine(ShowWinUi());
     StopRaft();
     game::Save& record = Record();
     record.IncLevel();
     record.ChangeCoinsAmount(_earnedCoins);
     record.Update();
+}
+
+// The tutorial's hint goes too: left open, it would stand over the result window for good.
+void Session::CloseInLevelWindows() {
+    CloseWindow<ui::RaftWindow>();
+    CloseWindow<ui::PlayWindow>();
+    CloseWindow<ui::TutorialWindow>();
 }
 
 void Session::StopRaft() {
@@ -169,12 +203,12 @@ void Session::StopRaft() {
 
 engine::Routine Session::ShowLoseUi() {
     co_await engine::WaitSeconds(RESULT_WINDOW_DELAY_SECONDS);
-    Windows().GetOrCreateWindow<LoseWindow>().Show();
+    ShowWindow<ui::LoseWindow>();
 }
 
 engine::Routine Session::ShowWinUi() {
     co_await engine::WaitSeconds(RESULT_WINDOW_DELAY_SECONDS);
-    Windows().GetOrCreateWindow<WinWindow>().Show();
+    ShowWindow<ui::WinWindow>();
     PlaySound("victory", true);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/flow/Level.h"
-#include "game/flow/standins/RaftStandins.h"
+#include "game/player/RaftBuilder.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ public:
     // The level and raft now loaded; null between Reload and the end of the next load's steps that
     // make them.
     game::Level* Level() const { return _level.Get(); }
-    standins::RaftBuilder* Raft() const { return _raft.Get(); }
+    RaftBuilder* Raft() const { return _raft.Get(); }
     State GetState() const { return _state; }
 
     // Called once by G at the end of start-up: starts Load.
@@ -59,10 +59,11 @@ private:
     engine::Routine Load();
     engine::Routine ShowLoseUi();
     engine::Routine ShowWinUi();
+    void CloseInLevelWindows();
     void StopRaft();
 
     engine::Ref<game::Level> _level;
-    engine::Ref<standins::RaftBuilder> _raft;
+    engine::Ref<RaftBuilder> _raft;
     std::int32_t _earnedCoins = 0;
     State _state = State::Idle;
     engine::RoutineHandle _loading;

@@ -8,6 +8,11 @@
 #include "game/flow/GameRun.h"
 #include "game/flow/Island.h"
 #include "game/flow/LightManager.h"
+#include "game/loot/AccumulativeLoot.h"
+#include "game/loot/Board.h"
+#include "game/player/Player.h"
+#include "game/sharks/SharkMotion.h"
+#include "game/sharks/Unit.h"
 
 namespace game {
 namespace {
@@ -56,7 +61,7 @@ TEST_F(LevelRun, InitCreatesThePlayerScattersStillBoardsAndAppliesTheEnvironment
         EXPECT_LE(std::abs(at.x), 4.0f);
         EXPECT_LE(at.z, 24.0f);
         EXPECT_GE(at.z, 10.0f);
-        EXPECT_EQ(board->GetComponent<standins::Board>()->Speed(), 0) << "still until play";
+        EXPECT_EQ(board->GetComponent<Board>()->Speed(), 0) << "still until play";
     }
     EXPECT_TRUE(run.log.Contains(support::LogLevel::Error, "Environment settings Dusk not set skybox"));
     EXPECT_EQ(engine::RenderSettings::Current().ambientColor, *engine::Color::FromHex("#336699"));
@@ -70,8 +75,11 @@ TEST_F(LevelRun, InitCreatesThePlayerScattersStillBoardsAndAppliesTheEnvironment
 TEST_F(LevelRun, AMinuteOfPlaySpawnsOnEveryIntervalReleasesSharksAtTheirMomentsAndFinishesOnce) {
     level->Play();
     ASSERT_TRUE(level->CoinCamera());
-    for (const auto& board : level->Boards()) EXPECT_EQ(board->GetComponent<standins::Board>()->Speed(), 2);
+    for (const auto& board : level->Boards()) EXPECT_EQ(board->GetComponent<Board>()->Speed(), 2);
     const std::size_t scattered = level->Boards().size();
+    run.Frames(2);
+    ASSERT_EQ(level->Enemies().size(), 1u);
+    EXPECT_EQ(level->Enemies().front()->GetComponent<SharkMotion>()->SpawnRadius(), 6);
     ASSERT_TRUE(run.RunUntil([&] { return level->IsFinished(); }, 60 * 62));
     const std::int32_t boardAttempts = level->BoardAttempts(), lootAttempts = level->LootAttempts();
 
@@ -88,7 +96,7 @@ TEST_F(LevelRun, AMinuteOfPlaySpawnsOnEveryIntervalReleasesSharksAtTheirMomentsA
     EXPECT_LT(rate, 0.9);
     EXPECT_LT(boards, boardAttempts) << "some attempts fail";
     for (const auto& cup : level->Loots()) {
-        EXPECT_EQ(cup->GetComponent<standins::AccumulativeLoot>()->WaterTransform(), &level->GetTransform());
+        EXPECT_EQ(cup->GetComponent<AccumulativeLoot>()->WaterTransform(), &level->GetTransform());
         EXPECT_LE(cup->GetTransform().Position().z, 24.0f);
     }
 
@@ -98,9 +106,7 @@ TEST_F(LevelRun, AMinuteOfPlaySpawnsOnEveryIntervalReleasesSharksAtTheirMomentsA
         EXPECT_GE(level->EnemyReleaseTimes()[i], moments[i]);
         EXPECT_LT(level->EnemyReleaseTimes()[i], moments[i] + 1.5f * FRAME);
     }
-    EXPECT_EQ(level->Enemies().size(), 5u);
-    const auto* motion = level->Enemies().front()->GetComponent<standins::SharkMotion>();
-    EXPECT_EQ(motion->Radius(), 6);
+    EXPECT_EQ(level->Enemies().size(), 5u) << "none died";
 
     ASSERT_EQ(finishedAt.size(), 1u);
     EXPECT_GE(finishedAt[0], 60);
@@ -122,11 +128,11 @@ TEST_F(LevelRun, AMinuteOfPlaySpawnsOnEveryIntervalReleasesSharksAtTheirMomentsA
     EXPECT_EQ(level->LootAttempts(), lootAttempts);
     for (const auto& board : level->Boards())
         if (board) {
-            EXPECT_EQ(board->GetComponent<standins::Board>()->Speed(), 0) << "boards stop at the arrival";
+            EXPECT_EQ(board->GetComponent<Board>()->Speed(), 0) << "boards stop at the arrival";
         }
     for (const auto& cup : level->Loots())
         if (cup) {
-            EXPECT_EQ(cup->GetComponent<standins::AccumulativeLoot>()->Speed(), 2) << "cups keep drifting";
+            EXPECT_EQ(cup->GetComponent<AccumulativeLoot>()->Speed(), 2) << "cups keep drifting";
         }
 }
 
@@ -142,9 +148,9 @@ TEST_F(LevelRun, APausedTimerFreezesLevelTimeAndDriftAndSpawnsNothing) {
     EXPECT_EQ(level->Boards().size(), boards);
     EXPECT_EQ(level->Loots().size(), cups);
     EXPECT_EQ(level->EnemyReleaseTimes().size(), 1u) << "the moment at 12 s is never reached";
-    for (const auto& board : level->Boards()) EXPECT_EQ(board->GetComponent<standins::Board>()->Speed(), 0);
+    for (const auto& board : level->Boards()) EXPECT_EQ(board->GetComponent<Board>()->Speed(), 0);
     level->PauseTimer(false);
-    for (const auto& board : level->Boards()) EXPECT_EQ(board->GetComponent<standins::Board>()->Speed(), 2);
+    for (const auto& board : level->Boards()) EXPECT_EQ(board->GetComponent<Board>()->Speed(), 2);
     run.Frames(2);
     EXPECT_GT(level->CurrentDuration(), time);
 }
@@ -153,15 +159,15 @@ TEST_F(LevelRun, StopHaltsTheRunAndADeadSharkLeavesTheEnemies) {
     level->Play();
     run.Frames(3);
     ASSERT_EQ(level->Enemies().size(), 1u);
-    level->Enemies().front()->GetComponent<standins::Unit>()->Damage();
-    level->Enemies().front()->GetComponent<standins::Unit>()->Damage();
-    level->Enemies().front()->GetComponent<standins::Unit>()->Damage();
+    level->Enemies().front()->GetComponent<Unit>()->Damage();
+    level->Enemies().front()->GetComponent<Unit>()->Damage();
+    level->Enemies().front()->GetComponent<Unit>()->Damage();
     EXPECT_TRUE(level->Enemies().empty());
     level->Stop();
     const float time = level->CurrentDuration();
     run.Frames(120);
     EXPECT_EQ(level->CurrentDuration(), time);
-    for (const auto& board : level->Boards()) EXPECT_EQ(board->GetComponent<standins::Board>()->Speed(), 0);
+    for (const auto& board : level->Boards()) EXPECT_EQ(board->GetComponent<Board>()->Speed(), 0);
 }
 
 }  // namespace

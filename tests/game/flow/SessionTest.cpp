@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "game/flow/GameRun.h"
-#include "game/flow/standins/ServiceStandins.h"
-#include "game/flow/standins/WindowStandins.h"
+#include "services/AudioManager.h"
+#include "services/CameraManager.h"
+#include "ui/windows/LoseWindow.h"
+#include "ui/windows/StartWindow.h"
+#include "ui/windows/WinWindow.h"
+#include "game/player/Player.h"
+#include "game/player/RaftDestroyer.h"
 
 namespace game {
 namespace {
@@ -35,7 +40,7 @@ GameRun::Options AtLevel(int levelNumber, std::string sequence) {
 
 const std::string DEFAULT = "4.5.6.7.9.10.11.12.8.13";
 
-standins::WindowsController& Windows() {
+ui::WindowsController& Windows() {
     return G::Instance()->Windows();
 }
 
@@ -64,16 +69,24 @@ TEST(Session, TheFirstLevelShowsTheTutorialAndAWinAdvancesTheRecordWithTheCoinsE
     std::vector<std::int32_t> totals;
     TheSession().OnEarnCoins.Add([&](std::int32_t total) { totals.push_back(total); });
 
-    Windows().GetOrCreateWindow<standins::StartWindow>().PressPlay();
+    Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
     EXPECT_EQ(TheSession().GetState(), Session::State::Playing);
     EXPECT_TRUE(Visible("TutorialWindow"));
     EXPECT_TRUE(Visible("PlayWindow"));
     EXPECT_TRUE(Visible("RaftWindow"));
     EXPECT_FALSE(TheSession().Raft()->IsMoving()) << "the tutorial window sets the raft moving";
-    EXPECT_FALSE(TheSession().Raft()->GetComponent<standins::RaftDestroyer>()->IsDestroying()) << "tutorial";
-    EXPECT_EQ(standins::CameraManager::Instance()->ActiveCamera(), standins::CameraManager::Active::Main);
-    EXPECT_TRUE(standins::AudioManager::Instance()->IsPlaying("gameBg"));
-    EXPECT_FALSE(standins::AudioManager::Instance()->IsPlaying("menuBg"));
+    EXPECT_FALSE(TheSession().Raft()->GetComponent<RaftDestroyer>()->IsActive()) << "tutorial";
+    services::CameraManager& camera = *services::CameraManager::Instance();
+    EXPECT_EQ(camera.ActiveCamera(), camera.GetTransform().Find("Main/Play")->GetSceneObject().GetComponent<engine::VirtualCamera>());
+    EXPECT_TRUE(services::AudioManager::Instance()->IsPlaying("gameBg"));
+    EXPECT_FALSE(services::AudioManager::Instance()->IsPlaying("menuBg"));
+
+    // The tutorial holds the level clock and the raft until the first shot.
+    run.Frames(30);
+    EXPECT_TRUE(level.IsTimerPause());
+    level.Player()->OnShoot.Raise();
+    EXPECT_FALSE(level.IsTimerPause());
+    EXPECT_TRUE(TheSession().Raft()->IsMoving());
 
     TheSession().EarnCoins(3);
     TheSession().EarnCoins(5);
@@ -85,9 +98,9 @@ TEST(Session, TheFirstLevelShowsTheTutorialAndAWinAdvancesTheRecordWithTheCoinsE
     EXPECT_FALSE(Visible("PlayWindow"));
     run.Frames(60);
     EXPECT_TRUE(Visible("WinWindow")) << "after 1.0 s";
-    EXPECT_TRUE(standins::AudioManager::Instance()->IsPlaying("victory"));
+    EXPECT_TRUE(services::AudioManager::Instance()->IsPlaying("victory"));
 
-    Windows().GetOrCreateWindow<standins::WinWindow>().PressPlay();
+    Windows().GetOrCreateWindow<ui::WinWindow>()->PlayClick();
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready));
     EXPECT_EQ(G::Instance()->Save().LevelID(), 2);
     EXPECT_EQ(TheSession().GetEarnedCoins(), 0);
@@ -99,28 +112,29 @@ TEST(Session, ALossWritesNothingAndTheNextLoadStartsFromNoCoins) {
     run.world.Scenes().LoadAsync(GAME_SCENE);
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
     ASSERT_EQ(G::Instance()->Save().LevelID(), 5);
-    Windows().GetOrCreateWindow<standins::StartWindow>().PressPlay();
-    standins::RaftBuilder& raft = *TheSession().Raft();
+    Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
+    RaftBuilder& raft = *TheSession().Raft();
     EXPECT_TRUE(raft.IsMoving());
-    EXPECT_TRUE(raft.GetComponent<standins::RaftDestroyer>()->IsDestroying()) << "after the tutorial";
+    EXPECT_TRUE(raft.GetComponent<RaftDestroyer>()->IsActive()) << "after the tutorial";
     EXPECT_FALSE(Visible("TutorialWindow"));
     TheSession().EarnCoins(4);
     run.Frames(30);
 
-    raft.Break();
+    raft.GetSegment(Segment::Middle)->Destroy();
     EXPECT_EQ(TheSession().GetState(), Session::State::Lost);
-    EXPECT_TRUE(TheSession().Level()->Player()->Model().dead);
     EXPECT_FALSE(TheSession().Level()->IsPlaying());
     EXPECT_FALSE(raft.IsMoving());
-    EXPECT_FALSE(raft.GetComponent<standins::RaftDestroyer>()->IsDestroying());
+    EXPECT_FALSE(raft.GetComponent<RaftDestroyer>()->IsActive());
     run.Frames(59);
     EXPECT_FALSE(Visible("LoseWindow"));
     run.Frames(2);
     EXPECT_TRUE(Visible("LoseWindow"));
+    EXPECT_NEAR(TheSession().Level()->Player()->GetTransform().LocalPosition().y, -1.2f, 0.05f)
+        << "the player sinks with its death";
     EXPECT_EQ(run.preferences.Store().GetInt("completed"), 5);
     EXPECT_EQ(run.preferences.Store().GetInt("coins"), 10);
 
-    Windows().GetOrCreateWindow<standins::LoseWindow>().PressPlay();
+    Windows().GetOrCreateWindow<ui::LoseWindow>()->PlayClick();
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready));
     EXPECT_EQ(G::Instance()->Save().LevelID(), 5) << "the same level again";
     EXPECT_EQ(G::Instance()->Save().Coins(), 10);
@@ -140,9 +154,9 @@ TEST(Session, AfterSeveralReloadsOnePressOfPlayStartsTheLevelOnce) {
     run.Frames(2);
     EXPECT_EQ(Count(run.log, "Level 5 ready"), 3u);
     EXPECT_EQ(run.world.FindFirst<Level>(), TheSession().Level()) << "one level, the others destroyed";
-    Windows().GetOrCreateWindow<standins::StartWindow>().PressPlay();
-    EXPECT_EQ(Count(run.log, "Window shown: PlayWindow"), 1u);
-    EXPECT_EQ(Count(run.log, "Raft moving"), 1u);
+    Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
+    EXPECT_EQ(Count(run.log, "window show ID=PlayWindow (PlayWindow)"), 1u);
+    EXPECT_TRUE(TheSession().Raft()->IsMoving());
 }
 
 TEST(Session, ALevelWithoutAPlayerTemplateStopsTheLoadWithOneLine) {

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/flow/GameRun.h"
 #include "game/flow/Loader.h"
-#include "game/flow/standins/WindowStandins.h"
+#include "ui/framework/WindowsController.h"
 
 namespace game {
 namespace {
@@ -29,18 +29,13 @@ std::ptrdiff_t LineOf(const support::PlatformLog::Capture& log, const std::strin
 const std::vector<std::string> STARTUP_ORDER = {
     "Configs format: 1",
     "New save created: level sequence 1.2.3.",
-    "Windows controller ready",
     "Social SDK (offline): Init",
     "Analytics SDK (offline): Initialize",
     "Analytics remote config ready: ",
     "Attribution SDK (offline): Connect",
-    "Camera manager ready",
-    "Audio manager ready",
-    "Window shown: LoadWindow",
-    "Camera target: Player",
-    "Window closed: LoadWindow",
-    "Window shown: StartWindow",
-    "Sound play: menuBg",
+    "window show ID=LoadWindow (LoadWindow)",
+    "window hide ID=LoadWindow (LoadWindow)",
+    "window show ID=StartWindow (StartWindow)",
 };
 
 void ExpectStartupOrder(const support::PlatformLog::Capture& log) {

@@ -1,0 +1,128 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "AllocationCounter.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/World.h"
+#include "engine/platform/FrameFlushedPreferences.h"
+#include "engine/reflect/LayeredFileSource.h"
+#include "engine/reflect/Resources.h"
+#include "engine/sdk/OfflineAnalyticsSdk.h"
+#include "engine/sdk/Sdks.h"
+#include "game/flow/FlowTypes.h"
+#include "game/flow/G.h"
+#include "game/flow/GameResources.h"
+#include "game/flow/GameScenes.h"
+#include "game/flow/Level.h"
+#include "game/flow/MetaLogReset.h"
+#include "game/flow/Session.h"
+#include "game/flow/Startup.h"
+#include "ui/windows/StartWindow.h"
+#include "support/log/PlatformLog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float STEP = engine::FixedStepDriver::STEP_SECONDS;
+// Long enough for every shark to have arrived, circled and swum in to bite.
+constexpr int WARM_UP_FRAMES = 60 * 25;
+
+// A folder of its own for the run's preferences and the level it plays; removed at the end.
+class Scratch {
+public:
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "driftwood-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
+        path = pattern;
+        fs::create_directories(path / "data");
+    }
+    ~Scratch() { fs::remove_all(path); }
+    void Write(const std::string& name, const std::string& text) const {
+        fs::create_directories((path / name).parent_path());
+        std::ofstream(path / name) << text;
+    }
+    fs::path path;
+};
+
+// Level 1 for the whole run: still water, no spawning while it runs, `sharks` released at once and
+// `items` boards scattered before play; a raft that outlasts any number of bites.
+void WriteLevel(const Scratch& scratch, int sharks, int items) {
+    nlohmann::json enemies = nlohmann::json::array();
+    for (int i = 0; i < sharks; ++i) enemies.push_back({{"Time", 0}});
+    const nlohmann::json level = {
+        {"name", "Level1"},
+        {"components",
+         {{{"type", "Level"}, {"spawn", {{"ref", "SpawnLine"}}}, {"spawnWidth", 12}, {"duration", 1e9},
+           {"boardsOnStart", items > 0}, {"startBoardsCount", items}, {"spawnBoardSpeed", 0.5},
+           {"spawnInterval", 1e9}, {"lootSpawnInterval", 1e9}, {"spawnSharkRadius", 10},
+           {"enemySpawnTimes", enemies}}}},
+        {"children",
+         {{{"name", "SpawnLine"}, {"position", {0, 0, 30}}},
+          {{"name", "Water"}, {"components", {{{"type", "WaterSurface"}, {"waveHeight", 0.2}}}}}}}};
+    scratch.Write("Resources/Levels/Level1.json", level.dump());
+    nlohmann::json raft = nlohmann::json::parse(std::ifstream(fs::path(DW_SOURCE_RESOURCES) / "Raft.json"));
+    for (auto& component : raft["components"])
+        if (component["type"] == "RaftBuilder") component["segmentHealth"] = 1'000'000'000;
+    scratch.Write("Resources/Raft.json", raft.dump());
+}
+
+// The game headless from start-up to a level in play, then steady frames measured.
+void PlayLevel(benchmark::State& state, int sharks, int items) {
+    const bool echo = support::PlatformLog::SetEcho(false);
+    Scratch scratch;
+    WriteLevel(scratch, sharks, items);
+    game::RegisterMetaLogReset();
+    game::RegisterFlowTypes();
+    {
+        engine::World world(engine::WorldOptions{.seed = 7, .headless = true});
+        engine::FrameFlushedPreferences preferences(world, (scratch.path / "data").string());
+        engine::Resources resources(engine::LayeredFolders(
+            {scratch.path / "Resources", fs::path(DW_SOURCE_RESOURCES), fs::path(DW_BUILD_RESOURCES)}));
+        game::GameResources::Scope scope(resources);
+        engine::Sdks::Install(std::make_unique<engine::OfflineAnalyticsSdk>(0));
+        game::RegisterGameScenes(world.Scenes());
+        world.Scenes().LoadAsync(game::GAME_SCENE);
+        const auto ready = [] {
+            game::G* g = game::G::Instance();
+            return g && g->HasSave() && g->Session().GetState() == game::Session::State::Ready;
+        };
+        for (int i = 0; i < 60 * 30 && !ready() && !game::Startup::Failed(); ++i) world.Step(STEP);
+        if (!ready()) {
+            state.SkipWithError(("the level did not load: " + game::Startup::FailureLine()).c_str());
+            support::PlatformLog::SetEcho(echo);
+            return;
+        }
+        game::G::Instance()->Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) world.Step(STEP);
+        game::Level& level = *game::G::Instance()->Session().Level();
+
+        const std::uint64_t before = bench::AllocationCount();
+        for (auto _ : state) world.Step(STEP);
+        const std::uint64_t allocations = bench::AllocationCount() - before;
+        state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+        state.counters["sharks"] = static_cast<double>(level.Enemies().size());
+        state.counters["items"] = static_cast<double>(level.Boards().size());
+        state.counters["playing"] = game::G::Instance()->Session().GetState() == game::Session::State::Playing;
+    }
+    support::PlatformLog::SetEcho(echo);
+}
+
+void LevelWithSharksAndItems(benchmark::State& state) {
+    PlayLevel(state, 20, 300);
+}
+
+void EmptyLevel(benchmark::State& state) {
+    PlayLevel(state, 0, 0);
+}
+
+}  // namespace
+
+BENCHMARK(LevelWithSharksAndItems)->Name("level/ours/20-sharks-300-items")->Unit(benchmark::kMicrosecond);
+BENCHMARK(EmptyLevel)->Name("level/ours/empty")->Unit(benchmark::kMicrosecond);

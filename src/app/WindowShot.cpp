@@ -1,0 +1,153 @@
+#include "WindowShot.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/FrameDriver.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/FrameFlushedPreferences.h"
+#include "engine/reflect/LayeredFileSource.h"
+#include "engine/reflect/Resources.h"
+#include "engine/render/CameraViews.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/RenderWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WindowEvents.h"
+#include "engine/render/demo/Showcase.h"
+#include "engine/sdk/OfflineAnalyticsSdk.h"
+#include "engine/sdk/Sdks.h"
+#include "game/flow/FlowTypes.h"
+#include "game/flow/G.h"
+#include "game/flow/GameResources.h"
+#include "game/flow/GameScenes.h"
+#include "game/flow/MetaLogReset.h"
+#include "game/flow/Session.h"
+#include "game/flow/Startup.h"
+#include "support/io/IoErrors.h"
+#include "ui/windows/GDPRWindow.h"
+#include "ui/windows/MenuWindow.h"
+#include "ui/windows/StartWindow.h"
+
+namespace app {
+namespace {
+
+constexpr std::array<const char*, 8> WINDOWS = {"LoadWindow", "StartWindow", "PlayWindow", "TutorialWindow",
+                                                "WinWindow",  "LoseWindow",  "MenuWindow", "GDPRWindow"};
+
+// Takes the game from the start window to the named window, the way the player's buttons and the
+// level's end would.
+void Reach(const std::string& window) {
+    game::G& g = *game::G::Instance();
+    game::Session& session = g.Session();
+    ui::WindowsController& windows = g.Windows();
+    if (window == "MenuWindow" || window == "GDPRWindow") {
+        if (ui::MenuWindow* menu = windows.GetOrCreateWindow<ui::MenuWindow>()) menu->Show();
+        if (window == "GDPRWindow")
+            if (ui::GDPRWindow* information = windows.GetOrCreateWindow<ui::GDPRWindow>())
+                information->Show();
+        return;
+    }
+    if (window == "StartWindow") return;
+    if (ui::StartWindow* start = windows.GetOrCreateWindow<ui::StartWindow>()) start->PlayClick();
+    if (window == "WinWindow") session.Win();
+    if (window == "LoseWindow") session.Lose();
+}
+
+}  // namespace
+
+void AddWindowShotOption(CLI::App& cli, WindowShotOptions& options) {
+    cli.add_option("--window", options.window,
+                   "With --screenshot: the game window to show (LoadWindow, StartWindow, PlayWindow, "
+                   "TutorialWindow, WinWindow, LoseWindow, MenuWindow, GDPRWindow)")
+        ->check(CLI::IsMember(std::vector<std::string>(WINDOWS.begin(), WINDOWS.end())));
+}
+
+int RunWindowShot(const AppOptions& options, const GameOptions& game, const WindowShotOptions& shot) {
+    const std::int32_t seed =
+        options.seed ? *options.seed : static_cast<std::int32_t>(std::random_device{}());
+    std::string dataDir;
+    try {
+        dataDir = engine::DataDirectory::Path();
+    } catch (const support::IoError& error) {
+        fmt::print(stderr, "driftwood: {}\n", error.what());
+        return 1;
+    }
+    std::string error;
+    auto window = engine::RenderWindow::Open(
+        engine::WindowOptions{.title = "Driftwood", .width = options.width, .height = options.height}, error);
+    if (!window) {
+        fmt::print(stderr, "driftwood: cannot open the game window: {}\n", error);
+        return 1;
+    }
+    std::unique_ptr<engine::Renderer> renderer;
+    try {
+        renderer = std::make_unique<engine::Renderer>(window->Dialect());
+    } catch (const engine::RenderError& failure) {
+        fmt::print(stderr, "driftwood: cannot render: {}\n", failure.what());
+        return 1;
+    }
+    fmt::print("driftwood: {} at {}x{}, seed {}, data dir {}\n", shot.window, window->DrawableSize().x,
+               window->DrawableSize().y, seed, dataDir);
+    std::fflush(stdout);
+
+    game::RegisterMetaLogReset();
+    game::RegisterFlowTypes();
+    engine::World world(engine::WorldOptions{.seed = seed, .headless = false});
+    world.GetScreen().SetSize(window->DrawableSize().x, window->DrawableSize().y);
+    ApplySafeArea(options, world.GetScreen());
+    engine::FrameFlushedPreferences preferences(world, dataDir);
+    engine::Resources resources(
+        engine::LayeredFolders({options.resourceRoots.begin(), options.resourceRoots.end()}));
+    game::GameResources::Scope gameResources(resources);
+    engine::Sdks::Install(std::make_unique<engine::OfflineAnalyticsSdk>(game.analyticsDelay));
+    std::vector<engine::RenderView> views;
+    world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
+        engine::CollectCameraViews(current, views);
+        if (views.empty()) views.push_back(engine::demo::ShowcaseView());
+        renderer->Render(current, views, window->DrawableSize(), engine::demo::ShowcaseLook());
+    });
+    game::RegisterGameScenes(world.Scenes());
+    world.Scenes().LoadAsync(game::LOADER_SCENE);
+
+    const auto frames = static_cast<std::uint64_t>(std::max<std::int64_t>(options.frames, 1));
+    const bool duringLoad = shot.window == "LoadWindow";
+    bool reached = duringLoad;
+    engine::WindowRequests requests;
+    for (std::uint64_t frame = 1; frame <= frames && !requests.quit; ++frame) {
+        engine::PumpWindowEvents(requests);
+        world.Step(engine::FixedStepDriver::STEP_SECONDS);
+        if (game::Startup::Failed()) {
+            fmt::print(stderr, "driftwood: {}\n", game::Startup::FailureLine());
+            return 1;
+        }
+        if (!reached && game::G::Instance() && game::G::Instance()->HasSave() &&
+            game::G::Instance()->Session().GetState() == game::Session::State::Ready) {
+            Reach(shot.window);
+            reached = true;
+        }
+        if (frame == frames) {
+            if (!reached) {
+                fmt::print(stderr, "driftwood: the game was not ready for {} within {} frames\n", shot.window,
+                           frames);
+                return 1;
+            }
+            const engine::PixelImage image = engine::Renderer::ReadPixels(window->DrawableSize());
+            if (!engine::WritePng(image, options.screenshot, error)) {
+                fmt::print(stderr, "driftwood: {}\n", error);
+                return 1;
+            }
+            fmt::print("driftwood: frame {} written to {} ({}x{})\n", frame, options.screenshot, image.width,
+                       image.height);
+        }
+        window->Present();
+    }
+    return 0;
+}
+
+}  // namespace app

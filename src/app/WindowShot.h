@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "AppOptions.h"
+#include "GameOptions.h"
+
+namespace app {
+
+// The game's windows shown for a screenshot: `driftwood --screenshot PATH --frames N --window NAME`
+// runs the real game in a window (offscreen where there is no display), drives it to the named
+// window as a player would get there, and writes frame N. Names: LoadWindow, StartWindow,
+// PlayWindow, TutorialWindow, WinWindow, LoseWindow, MenuWindow, GDPRWindow.
+struct WindowShotOptions {
+    std::string window;
+};
+
+// Adds --window NAME (checked against the names above).
+void AddWindowShotOption(CLI::App& cli, WindowShotOptions& options);
+
+// Answers the exit code: 1 when the window, the renderer or the game cannot start, or the game is
+// not ready for the window within the frames asked for.
+int RunWindowShot(const AppOptions& options, const GameOptions& game, const WindowShotOptions& shot);
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include <glm/vec3.hpp>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// Pays `coinCount` coins to the session and bursts COINS_PER_PAYMENT popping coins (the "Coin"
+// template) from the spot, which fly to the player. On the raft and on each shark.
+class CoinCollector final : public engine::Component {
+public:
+    static constexpr std::string_view COIN_PATH = "Coin";
+    static constexpr std::int32_t COINS_PER_PAYMENT = 5;
+
+    std::int32_t coinCount = 10;
+    engine::Ref<engine::ParticleSystem> coinEffect;
+
+    template <class V>
+    static void Fields(V& v) {
+        v("coinCount", &CoinCollector::coinCount);
+        v("coinEffect", &CoinCollector::coinEffect);
+    }
+
+    // From the collector's own position; the effect stays where it is.
+    void GetCoins();
+    // At `position`, where the effect moves too.
+    void GetCoins(const glm::vec3& position);
+
+private:
+    void Pay();
+    void SpawnLoot(const glm::vec3& position);
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "ui/framework/Window.h"
+#include "ui/widgets/CheckBox.h"
+
+namespace ui {
+
+// The settings menu: sound and vibration switches (each click flips the stored preference; sound
+// takes effect at once through the audio manager), the information button that opens GDPRWindow, a
+// close button; the ads box is shown on, the CCPA box hidden. The boxes are set from the settings
+// when the menu is created, which is each time it opens, since closing destroys it.
+class MenuWindow final : public Window {
+public:
+    template <class V>
+    static void Fields(V& v) {
+        v("_closeButton", &MenuWindow::_closeButton);
+        v("_backupItemsButton", &MenuWindow::_backupItemsButton);
+        v("_gdprButton", &MenuWindow::_gdprButton);
+        v("_soundBox", &MenuWindow::_soundBox);
+        v("_vibrationBox", &MenuWindow::_vibrationBox);
+        v("_adsBox", &MenuWindow::_adsBox);
+        v("_ccpaBox", &MenuWindow::_ccpaBox);
+    }
+
+    int ZOrder() const override { return -5; }
+
+    void OpenInformationWindow();
+    void OnBackupItemsClick();
+    void OnSoundBoxClick(bool isCheckboxEnabled);
+    void OnVibrationBoxClick(bool isCheckboxEnabled);
+    void OnAdsBoxClick(bool isCheckboxEnabled);
+    void OnCCPABoxClick(bool isCheckboxEnabled);
+
+protected:
+    void OnInit() override;
+
+private:
+    void CloseClick() { Close(); }
+
+    engine::Ref<engine::Button> _closeButton;
+    engine::Ref<engine::Button> _backupItemsButton;
+    engine::Ref<engine::Button> _gdprButton;
+    engine::Ref<CheckBox> _soundBox;
+    engine::Ref<CheckBox> _vibrationBox;
+    engine::Ref<CheckBox> _adsBox;
+    engine::Ref<CheckBox> _ccpaBox;
+};
+
+}  // namespace ui

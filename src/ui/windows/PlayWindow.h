@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "ui/framework/Window.h"
+
+namespace game {
+class CoinCamera;
+class Level;
+}  // namespace game
+
+namespace ui {
+
+// The in-level display: the level's progress as a bar with an icon sliding along it (hidden while
+// the level timer is paused) and the coin counter (saved coins plus those earned in this level).
+class PlayWindow final : public Window {
+public:
+    engine::Ref<engine::SceneObject> progressBarContainer;
+    engine::Ref<engine::Image> progressBar;
+    engine::Ref<engine::UiRect> progressBarIcon;
+    engine::Ref<engine::Text> coins;
+
+    template <class V>
+    static void Fields(V& v) {
+        v("progressBarContainer", &PlayWindow::progressBarContainer);
+        v("progressBar", &PlayWindow::progressBar);
+        v("progressBarIcon", &PlayWindow::progressBarIcon);
+        v("coins", &PlayWindow::coins);
+    }
+
+    bool NeedShowBackground() const override { return false; }
+    bool CanBeClosedByBackground() const override { return false; }
+
+    // Handler of the session's OnEarnCoins: the coin icon turns and the counter shows
+    // coinsAmount + the saved coins.
+    void UpdateCoins(std::int32_t coinsAmount);
+
+protected:
+    void OnInit() override;
+    void OnShowed() override;
+    void OnHided() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<game::CoinCamera> coinCamera;
+    engine::Ref<game::Level> _level;
+};
+
+}  // namespace ui
