@@ -43,5 +43,11 @@ endif()
 if(DW_FUZZ)
     target_compile_options(dw_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+# lld links the many test executables several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld DW_HAVE_LLD)
+if(DW_HAVE_LLD)
+    target_link_options(dw_options INTERFACE -fuse-ld=lld)
+endif()
 # Phones need native code linked for 16 KB pages; harmless on the desktop.
 target_link_options(dw_options INTERFACE -Wl,-z,max-page-size=16384)

@@ -1,13 +1,17 @@
 # dw_module(<target> [DEPS <targets>...] [OPTIONAL_DEPS <targets>...] [TEST_DEPS <targets>...] [EXECUTABLE]
-#           [GL_TESTS])
+#           [NO_UNITY <files>...] [GL_TESTS])
 #
 # Builds every .cpp below the calling folder into one target and, when the mirror folder under
 # tests/ has .cpp files, a GoogleTest executable test_<target> registered with CTest.
 # Module folders are leaves: no module folder lies inside another. OPTIONAL_DEPS are linked when
 # those targets exist (modules listed earlier in the root CMakeLists.txt). GL_TESTS marks tests that
 # open a GL context (see DW_GL_TEST_PROPERTIES).
+# Unity builds (CMAKE_UNITY_BUILD, on in the presets) compile several .cpp files as one; NO_UNITY
+# names files, relative to the source root, that define internal names a sibling file defines too.
 function(dw_module name)
-    cmake_parse_arguments(M "EXECUTABLE;GL_TESTS" "" "DEPS;OPTIONAL_DEPS;TEST_DEPS" ${ARGN})
+    cmake_parse_arguments(M "EXECUTABLE;GL_TESTS" "" "DEPS;OPTIONAL_DEPS;TEST_DEPS;NO_UNITY" ${ARGN})
+    list(TRANSFORM M_NO_UNITY PREPEND ${CMAKE_SOURCE_DIR}/)
+    set_source_files_properties(${M_NO_UNITY} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     foreach(dep IN LISTS M_OPTIONAL_DEPS)
         if(TARGET ${dep})
             list(APPEND M_DEPS ${dep})

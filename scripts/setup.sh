@@ -10,6 +10,7 @@ DW_PACKAGES=(
     libopenal-dev libopenal1 libglm-dev nlohmann-json3-dev libssl-dev libfmt-dev libcli11-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev libmsgpack-cxx-dev libboost-dev zlib1g-dev
     libbullet-dev glslang-tools
+    lld
 )
 
 dw_install_missing() {

@@ -9,9 +9,11 @@ dw_install_missing
 presets=(release asan)
 [ "${1:-}" = "--quick" ] && presets=(release)
 
+# Each step reports its CPU seconds, so that a slower CI shows which step grew.
+TIMEFORMAT="   %R s wall, %U s user, %S s sys"
 for preset in "${presets[@]}"; do
     echo "== $preset: build"
-    dw_build "$preset"
+    time dw_build "$preset"
     echo "== $preset: tests"
-    ctest --preset "$preset" -j "$(nproc)" --timeout 300
+    time ctest --preset "$preset" -j "$(nproc)" --timeout 300
 done
