@@ -1,11 +1,13 @@
-# dw_module(<target> [DEPS <targets>...] [OPTIONAL_DEPS <targets>...] [TEST_DEPS <targets>...] [EXECUTABLE])
+# dw_module(<target> [DEPS <targets>...] [OPTIONAL_DEPS <targets>...] [TEST_DEPS <targets>...] [EXECUTABLE]
+#           [GL_TESTS])
 #
 # Builds every .cpp below the calling folder into one target and, when the mirror folder under
 # tests/ has .cpp files, a GoogleTest executable test_<target> registered with CTest.
 # Module folders are leaves: no module folder lies inside another. OPTIONAL_DEPS are linked when
-# those targets exist (modules listed earlier in the root CMakeLists.txt).
+# those targets exist (modules listed earlier in the root CMakeLists.txt). GL_TESTS marks tests that
+# open a GL context (see DW_GL_TEST_PROPERTIES).
 function(dw_module name)
-    cmake_parse_arguments(M "EXECUTABLE" "" "DEPS;OPTIONAL_DEPS;TEST_DEPS" ${ARGN})
+    cmake_parse_arguments(M "EXECUTABLE;GL_TESTS" "" "DEPS;OPTIONAL_DEPS;TEST_DEPS" ${ARGN})
     foreach(dep IN LISTS M_OPTIONAL_DEPS)
         if(TARGET ${dep})
             list(APPEND M_DEPS ${dep})
@@ -36,6 +38,18 @@ function(dw_module name)
         target_link_libraries(test_${name} PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
         target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
         target_compile_definitions(test_${name} PRIVATE DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-        gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
+        if(M_GL_TESTS)
+            gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 ${DW_GL_TEST_PROPERTIES})
+        else()
+            gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
+        endif()
     endif()
 endfunction()
+
+# Mesa's GL driver is unloaded before LeakSanitizer looks, so what it keeps at exit shows as leaks in
+# an unknown module that no suppression can name; tests that open a GL context run without the leak
+# check (AddressSanitizer and UndefinedBehaviorSanitizer still run).
+set(DW_GL_TEST_PROPERTIES "")
+if(DW_SANITIZE)
+    set(DW_GL_TEST_PROPERTIES PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
