@@ -2,10 +2,14 @@
 
 #include "engine/reflect/ComponentTypes.h"
 #include "engine/reflect/FieldCodecs.h"
+#include "engine/reflect/SettingsAsset.h"
 #include "game/loot/AccumulativeLoot.h"
 #include "game/loot/Board.h"
+#include "game/loot/Coin.h"
 #include "game/loot/CoinCamera.h"
 #include "game/loot/CoinCollector.h"
+#include "game/loot/CoinSpawner.h"
+#include "game/loot/CoinVault.h"
 #include "game/loot/LootCoin.h"
 #include "game/loot/WaveBlock.h"
 
@@ -17,8 +21,11 @@ void RegisterLootTypes() {
     ComponentTypes::Register<AccumulativeLoot>("AccumulativeLoot");
     ComponentTypes::Register<CoinCamera>("CoinCamera");
     ComponentTypes::Register<CoinCollector>("CoinCollector");
+    ComponentTypes::Register<Coin>("Coin");
+    ComponentTypes::Register<CoinSpawner>("CoinSpawner");
     ComponentTypes::Register<LootCoin>("LootCoin");
     ComponentTypes::Register<WaveBlock>("WaveBlock");
+    engine::RegisterSettingsAsset<CoinVault>("CoinVault");
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Registers the loot and coin components with the template layer under their class names.
+// Registers the loot and coin components with the template layer under their class names, and the
+// coin store (CoinVault) as a settings asset.
 // Calling it again changes nothing.
 void RegisterLootTypes();
 
