@@ -31,7 +31,7 @@ constexpr float SWEEP_RADIUS = 0.5f;
 
 enum class Kind { Sphere, Box, Capsule };
 
-struct ColliderSpec {
+struct ColliderLayout {
     Kind kind;
     glm::vec3 position;
     glm::quat rotation;
@@ -49,7 +49,7 @@ struct SweepSpec {
 };
 
 struct Scene {
-    std::vector<ColliderSpec> colliders;
+    std::vector<ColliderLayout> colliders;
     std::vector<SweepSpec> sweeps;
 };
 
@@ -62,17 +62,17 @@ const Scene& TheScene() {
                    (high - low) * static_cast<float>(random()) / static_cast<float>(std::mt19937::max());
         };
         for (int i = 0; i < COLLIDERS; ++i) {
-            ColliderSpec spec;
-            spec.kind = static_cast<Kind>(i % 3);
-            spec.position = {uniform(-20, 20), uniform(-1, 1), uniform(-20, 20)};
-            spec.rotation =
+            ColliderLayout layout;
+            layout.kind = static_cast<Kind>(i % 3);
+            layout.position = {uniform(-20, 20), uniform(-1, 1), uniform(-20, 20)};
+            layout.rotation =
                 glm::normalize(glm::quat(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)));
-            spec.radius = uniform(0.3f, 1.2f);
-            spec.size = {uniform(0.4f, 2), uniform(0.2f, 1), uniform(0.4f, 3)};
-            if (spec.kind == Kind::Box && i % 2 == 0) spec.scale = {uniform(0.5f, 2), 1, uniform(0.5f, 2)};
-            spec.height = spec.radius * 2 + uniform(0.2f, 2);
-            spec.axis = i % 4 == 0 ? 0 : i % 4 == 1 ? 2 : 1;
-            made.colliders.push_back(spec);
+            layout.radius = uniform(0.3f, 1.2f);
+            layout.size = {uniform(0.4f, 2), uniform(0.2f, 1), uniform(0.4f, 3)};
+            if (layout.kind == Kind::Box && i % 2 == 0) layout.scale = {uniform(0.5f, 2), 1, uniform(0.5f, 2)};
+            layout.height = layout.radius * 2 + uniform(0.2f, 2);
+            layout.axis = i % 4 == 0 ? 0 : i % 4 == 1 ? 2 : 1;
+            made.colliders.push_back(layout);
         }
         for (int i = 0; i < SWEEPS; ++i) {
             const float angle = uniform(0, 6.2831853f);
@@ -107,23 +107,23 @@ void RunSweeps(benchmark::State& state, Sweep sweep) {
 void OursSweep200(benchmark::State& state) {
     using namespace engine;
     World world;
-    for (const ColliderSpec& spec : TheScene().colliders) {
+    for (const ColliderLayout& layout : TheScene().colliders) {
         SceneObject& object = world.CreateObject("collider");
-        object.GetTransform().SetPosition(spec.position);
-        object.GetTransform().SetRotation(spec.rotation);
-        object.GetTransform().SetLocalScale(spec.scale);
-        switch (spec.kind) {
+        object.GetTransform().SetPosition(layout.position);
+        object.GetTransform().SetRotation(layout.rotation);
+        object.GetTransform().SetLocalScale(layout.scale);
+        switch (layout.kind) {
             case Kind::Sphere:
-                object.AddComponent<SphereCollider>().radius = spec.radius;
+                object.AddComponent<SphereCollider>().radius = layout.radius;
                 break;
             case Kind::Box:
-                object.AddComponent<BoxCollider>().size = spec.size;
+                object.AddComponent<BoxCollider>().size = layout.size;
                 break;
             case Kind::Capsule: {
                 auto& capsule = object.AddComponent<CapsuleCollider>();
-                capsule.radius = spec.radius;
-                capsule.height = spec.height;
-                capsule.direction = static_cast<CapsuleDirection>(spec.axis);
+                capsule.radius = layout.radius;
+                capsule.height = layout.height;
+                capsule.direction = static_cast<CapsuleDirection>(layout.axis);
                 break;
             }
         }
@@ -171,18 +171,18 @@ struct NearestHits final : btCollisionWorld::ConvexResultCallback {
     }
 };
 
-std::unique_ptr<btCollisionShape> BulletShape(const ColliderSpec& spec) {
-    switch (spec.kind) {
+std::unique_ptr<btCollisionShape> BulletShape(const ColliderLayout& layout) {
+    switch (layout.kind) {
         case Kind::Sphere:
-            return std::make_unique<btSphereShape>(spec.radius);
+            return std::make_unique<btSphereShape>(layout.radius);
         case Kind::Box:
-            return std::make_unique<btBoxShape>(ToBullet(spec.size * spec.scale * 0.5f));
+            return std::make_unique<btBoxShape>(ToBullet(layout.size * layout.scale * 0.5f));
         case Kind::Capsule: {
             // Bullet's capsule height leaves out the round ends.
-            const float cylinder = spec.height - 2 * spec.radius;
-            if (spec.axis == 0) return std::make_unique<btCapsuleShapeX>(spec.radius, cylinder);
-            if (spec.axis == 2) return std::make_unique<btCapsuleShapeZ>(spec.radius, cylinder);
-            return std::make_unique<btCapsuleShape>(spec.radius, cylinder);
+            const float cylinder = layout.height - 2 * layout.radius;
+            if (layout.axis == 0) return std::make_unique<btCapsuleShapeX>(layout.radius, cylinder);
+            if (layout.axis == 2) return std::make_unique<btCapsuleShapeZ>(layout.radius, cylinder);
+            return std::make_unique<btCapsuleShape>(layout.radius, cylinder);
         }
     }
     return nullptr;
@@ -195,13 +195,13 @@ void BulletSweep200(benchmark::State& state) {
     btCollisionWorld world(&dispatcher, &broadphase, &configuration);
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
-    for (const ColliderSpec& spec : TheScene().colliders) {
-        shapes.push_back(BulletShape(spec));
+    for (const ColliderLayout& layout : TheScene().colliders) {
+        shapes.push_back(BulletShape(layout));
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(shapes.back().get());
         object->setWorldTransform(
-            btTransform(btQuaternion(spec.rotation.x, spec.rotation.y, spec.rotation.z, spec.rotation.w),
-                        ToBullet(spec.position)));
+            btTransform(btQuaternion(layout.rotation.x, layout.rotation.y, layout.rotation.z, layout.rotation.w),
+                        ToBullet(layout.position)));
         world.addCollisionObject(object.get());
         objects.push_back(std::move(object));
     }
