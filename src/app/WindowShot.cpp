@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "GameStart.h"
+#include "GameWindow.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataDirectory.h"
@@ -69,20 +70,10 @@ int RunWindowShot(const AppOptions& options, const GameOptions& game, const Wind
         fmt::print(stderr, "driftwood: {}\n", error.what());
         return 1;
     }
-    std::string error;
-    auto window = engine::RenderWindow::Open(
-        engine::WindowOptions{.title = "Driftwood", .width = options.width, .height = options.height}, error);
-    if (!window) {
-        fmt::print(stderr, "driftwood: cannot open the game window: {}\n", error);
-        return 1;
-    }
-    std::unique_ptr<engine::Renderer> renderer;
-    try {
-        renderer = std::make_unique<engine::Renderer>(window->Dialect());
-    } catch (const engine::RenderError& failure) {
-        fmt::print(stderr, "driftwood: cannot render: {}\n", failure.what());
-        return 1;
-    }
+    std::optional<GameWindow> opened = OpenGameWindow(options);
+    if (!opened) return 1;
+    auto& window = opened->window;
+    auto& renderer = opened->renderer;
     fmt::print("driftwood: {} at {}x{}, seed {}, data dir {}\n", shot.window, window->DrawableSize().x,
                window->DrawableSize().y, seed, dataDir);
     std::fflush(stdout);
@@ -121,6 +112,7 @@ int RunWindowShot(const AppOptions& options, const GameOptions& game, const Wind
                 return 1;
             }
             const engine::PixelImage image = engine::Renderer::ReadPixels(window->DrawableSize());
+            std::string error;
             if (!engine::WritePng(image, options.screenshot, error)) {
                 fmt::print(stderr, "driftwood: {}\n", error);
                 return 1;

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "GameStart.h"
+#include "GameWindow.h"
 #include "StartupErrorScreen.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/FrameDriver.h"
@@ -152,20 +153,10 @@ int RealTime(engine::World& world, WindowedGame& game, engine::RenderWindow& win
 int RunWindowed(const AppOptions& options, const GameOptions& gameOptions) {
     const std::int32_t seed =
         options.seed ? *options.seed : static_cast<std::int32_t>(std::random_device{}());
-    std::string error;
-    auto window = engine::RenderWindow::Open(
-        engine::WindowOptions{.title = "Driftwood", .width = options.width, .height = options.height}, error);
-    if (!window) {
-        fmt::print(stderr, "driftwood: cannot open the game window: {}\n", error);
-        return 1;
-    }
-    std::unique_ptr<engine::Renderer> renderer;
-    try {
-        renderer = std::make_unique<engine::Renderer>(window->Dialect());
-    } catch (const engine::RenderError& failure) {
-        fmt::print(stderr, "driftwood: cannot render: {}\n", failure.what());
-        return 1;
-    }
+    std::optional<GameWindow> opened = OpenGameWindow(options);
+    if (!opened) return 1;
+    auto& window = opened->window;
+    auto& renderer = opened->renderer;
     fmt::print("driftwood: window {}x{} on {} ({} samples, vsync {}), seed {}\n", window->DrawableSize().x,
                window->DrawableSize().y, window->RendererName(), window->Samples(), window->VsyncOn() ? "on" : "off",
                seed);

@@ -1,16 +1,16 @@
 #include "game/flow/LightManager.h"
 
-#include "game/flow/ManagerInstance.h"
+#include "services/ManagerRegistration.h"
 #include "support/log/PlatformLog.h"
 
 namespace game {
 
 LightManager* LightManager::Instance() {
-    return ManagerInstance<LightManager>::Instance();
+    return services::ManagerRegistration<LightManager>::Instance();
 }
 
 void LightManager::OnCreate() {
-    ManagerInstance<LightManager>::Register(*this);
+    services::ManagerRegistration<LightManager>::Register(*this);
     _light = engine::Ref<engine::DirectionalLight>(GetComponent<engine::DirectionalLight>());
     if (!_light) support::PlatformLog::Error("LightManager have not Light component.");
 }
