@@ -27,7 +27,7 @@ struct Taps final : InputSink {
 
 // A bot whose throws go exactly where it means them to.
 Bot SteadyBot(std::int32_t reactionFrames = 3) {
-    return Bot(7, BotSkill{.reactionFrames = reactionFrames, .aimSpreadDegrees = 0, .lengthSpread = 0});
+    return Bot(7, BotSkill{.buttonReactionFrames = reactionFrames});
 }
 
 BotView Water(std::vector<Sighting> sightings) {
