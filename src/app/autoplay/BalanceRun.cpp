@@ -85,9 +85,10 @@ void PresetProgress(engine::Preferences& store, const game::LevelSettings& catal
 
 std::string BalanceLine(const LevelBalance& balance) {
     const double runs = std::max(balance.runs, 1);
-    return fmt::format(R"({{"id": {}, "kind": "{}", "runs": {}, "won": {}, "winRate": {:.2f}, "meanCoins": {:.1f}}})",
-                       balance.id, balance.kind, balance.runs, balance.won, balance.won / runs,
-                       static_cast<double>(balance.coins) / runs);
+    return fmt::format(
+        R"({{"id": {}, "kind": "{}", "runs": {}, "won": {}, "winRate": {:.2f}, "meanCoins": {:.1f}, "meanSegments": {:.1f}}})",
+        balance.id, balance.kind, balance.runs, balance.won, balance.won / runs, static_cast<double>(balance.coins) / runs,
+        static_cast<double>(balance.segments) / runs);
 }
 
 int RunBalance(const AppOptions& options, const GameOptions& game, const AutoplayOptions& autoplay) {
@@ -111,6 +112,7 @@ int RunBalance(const AppOptions& options, const GameOptions& game, const Autopla
                 ++balance.runs;
                 balance.won += played.won;
                 balance.coins += played.coins;
+                balance.segments += played.segments;
             }
             fmt::print("{}\n", BalanceLine(balance));
             std::fflush(stdout);
