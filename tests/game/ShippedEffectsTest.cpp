@@ -76,6 +76,18 @@ TEST_F(ShippedEffects, CatchingABoardOrACupSplashesWhereItIs) {
     }
 }
 
+TEST_F(ShippedEffects, ACoinSparklesWhereItVanishes) {
+    engine::SceneObject& coin = Spawn("Coin", {2, 0.5f, 1});
+    coin.GetComponent<LootCoin>()->Move();
+    const engine::Ref<engine::SceneObject> flying(coin);
+    std::size_t sparkles = 0;
+    for (int frame = 0; frame < 60 && !sparkles; ++frame) {
+        run.Frames(1);
+        if (!flying) sparkles = LooseParticles();
+    }
+    EXPECT_GT(sparkles, 0u);
+}
+
 // The raft's own effects: the water ring keeps foaming, the wakes follow the raft's moving and
 // its columns, and a built segment bursts gold where its coins pop.
 TEST_F(ShippedEffects, TheRaftFoamsLeavesAWakeWhileMovingAndBurstsGoldOnABuild) {
