@@ -124,8 +124,9 @@ int RunAutoplay(const AppOptions& options, const GameOptions& game, const Autopl
         settings.analyticsDelay = log.analyticsDelay;
         settings.screenWidth = log.screenWidth;
         settings.screenHeight = log.screenHeight;
-        fmt::print(stderr, "driftwood: {} {} levels headless, seed {}, data dir {}\n",
+        fmt::print(stderr, "driftwood: {} {} levels headless, seed {}, {}, data dir {}\n",
                    replaying ? "replaying " + autoplay.replay + ":" : "autoplay:", log.levels, log.seed,
+                   replaying ? "recorded input" : fmt::format("bot skill {:.2f}", autoplay.botSkill),
                    replaying ? "(a scratch copy)" : settings.dataDir);
 
         HeadlessGame headless(settings);
