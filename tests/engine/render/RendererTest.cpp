@@ -165,4 +165,41 @@ TEST_F(RendererTest, EachWaterSurfaceDrawsItsSeaInItsColoursBelowTheHorizon) {
     EXPECT_GT(water.r, 200) << "a disabled surface draws nothing: the warm sky below the horizon shows";
 }
 
+TEST_F(RendererTest, AShadowDarkensTheSeaSoftlyUnderWhatStandsOnIt) {
+    // Looking straight down on a sea with high waves and a shadow disc on its rest plane, a box
+    // standing in the middle of it.
+    auto& sea = world.CreateObject("Sea").AddComponent<engine::WaterSurface>();
+    sea.waveHeight = 0.6f;
+    sea.waveLength = 3;
+    const engine::RenderView view = engine::RenderView::FromPlacement({0, 12, 0}, engine::EulerToRotation({90, 0, 0}), 60);
+    const engine::PixelImage bare = Render(view);
+    engine::MeshRenderer& shadow = Add(engine::MeshKind::Disc, {0, 0, 0}, {6, 1, 6}, "#000000", engine::Surface::Shadow);
+    shadow.material.color.a = 0.8f;
+    Add(engine::MeshKind::Box, {0, 0.5f, 0}, {1, 1, 1}, "#E8505B", engine::Surface::Unlit);
+    const engine::PixelImage shaded = Render(view);
+
+    const int x = shaded.width / 2, y = shaded.height / 2;
+    const Rgb box = ColorAt(shaded, x, y);
+    EXPECT_NEAR(box.r, 0xE8, 1) << "what stands on the shadow is drawn over it";
+    EXPECT_NEAR(box.g, 0x50, 1);
+    // Across the disc (radius 3, 12 below a 60-degree view: about 0.77 of the half-width out),
+    // the sea darkens most near the centre, less towards the rim and not at all beyond it, crests
+    // and troughs alike.
+    const float halfWidth = static_cast<float>(shaded.width) / 2;
+    auto darkening = [&](float share) {
+        const int px = x + static_cast<int>(share * halfWidth);
+        const Rgb before = ColorAt(bare, px, y), after = ColorAt(shaded, px, y);
+        return (before.r + before.g + before.b) - (after.r + after.g + after.b);
+    };
+    const float rim = 3 / (12 * std::tan(glm::radians(60.0f) / 2) * static_cast<float>(shaded.width) /
+                           static_cast<float>(shaded.height));
+    // Beside the box; with rings 3 apart these points lie on crests and in troughs.
+    for (const float share : {0.25f, 0.35f, 0.45f, 0.55f})
+        EXPECT_GT(darkening(rim * share), 100) << "the shadow shows over the waves at " << share;
+    const int inner = darkening(rim * 0.3f), outer = darkening(rim * 0.8f), beyond = darkening(rim * 1.2f);
+    EXPECT_GT(inner, outer + 30) << "softer towards the rim";
+    EXPECT_GT(outer, 0);
+    EXPECT_EQ(beyond, 0) << "nothing beyond the disc";
+}
+
 }  // namespace
