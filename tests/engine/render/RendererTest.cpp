@@ -202,4 +202,41 @@ TEST_F(RendererTest, AShadowDarkensTheSeaSoftlyUnderWhatStandsOnIt) {
     EXPECT_EQ(beyond, 0) << "nothing beyond the disc";
 }
 
+TEST_F(RendererTest, TheSeaReachesTheHorizonAndMeltsIntoItsColour) {
+    // A play camera: high above the sea, looking down past the horizon, its far plane 400 away.
+    engine::SkyGradient& sky = engine::RenderSettings::Current().sky;
+    sky.top = *engine::Color::FromHex("#2040FF");
+    sky.horizon = sky.bottom = *engine::Color::FromHex("#FFC0A0");
+    auto& sea = world.CreateObject("Sea").AddComponent<engine::WaterSurface>();
+    sea.farColor = *engine::Color::FromHex("#0E5080");
+    const float fov = 60, pitch = 22;
+    engine::RenderView view = engine::RenderView::FromPlacement({0, 8, -9}, engine::EulerToRotation({pitch, 0, 0}), fov);
+    view.farClip = 400;
+    const engine::PixelImage image = Render(view);
+    // A level ray lies `pitch` above the view's axis.
+    const float ndc = std::tan(glm::radians(pitch)) / std::tan(glm::radians(fov / 2));
+    const int horizon = static_cast<int>((1 - ndc) / 2 * static_cast<float>(image.height));
+    ASSERT_GT(horizon, 10);
+    ASSERT_LT(horizon, image.height / 2);
+    // Nothing of the cleared background anywhere; from the horizon down the sky's colour turns into
+    // the sea's by small steps, with no seam where the far plane cuts the sea off; further down it
+    // is clearly sea.
+    for (int y = 0; y < image.height; y += 3)
+        for (const int x : {0, image.width / 2, image.width - 1}) {
+            const Rgb pixel = ColorAt(image, x, y);
+            ASSERT_GT(pixel.r + pixel.g + pixel.b, 90) << "background showing at " << x << ", " << y;
+        }
+    Rgb previous = ColorAt(image, image.width / 2, horizon);
+    int steepest = 0;
+    for (int y = horizon + 1; y < horizon + 80; ++y) {
+        const Rgb pixel = ColorAt(image, image.width / 2, y);
+        steepest = std::max(steepest, std::abs(pixel.r - previous.r) + std::abs(pixel.g - previous.g) +
+                                          std::abs(pixel.b - previous.b));
+        previous = pixel;
+    }
+    EXPECT_LT(steepest, 45) << "a seam between the sky and the sea";
+    const Rgb open = ColorAt(image, image.width / 2, horizon + 60);
+    EXPECT_GT(open.b, open.r + 40) << "the sea proper, well below the horizon";
+}
+
 }  // namespace
