@@ -22,7 +22,6 @@
 #include "engine/render/ImmediateDrawer.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/log/PlatformLog.h"
-#include "engine/render/MeshShapes.h"
 #include "engine/render/SceneQuery.h"
 #include "engine/render/SeaGrid.h"
 #include "engine/render/WaveShader.h"
@@ -32,7 +31,8 @@ namespace engine {
 namespace {
 
 // Horizontal distances from the camera, world units, over which the sea turns from its near to its
-// far colour, and its waves flatten out: they are gone before the grid's cells outgrow them.
+// far colour, and its waves flatten out: they are gone before the grid's cells outgrow them (the
+// reach WaterSurface.h gives designers).
 constexpr glm::vec2 SEA_DEPTH_RANGE{8, 60};
 constexpr glm::vec2 SEA_WAVE_FADE{35, 65};
 // The haze starts here and is whole by this share of the far plane, so that where the view's far
