@@ -37,7 +37,8 @@ void ParticleSystem::Update() {
 
 bool ParticleSystem::TreeHasPlayed() {
     GetSceneObject().GetComponentsInChildren(_tree, false);
-    return std::all_of(_tree.begin(), _tree.end(), [](const ParticleSystem* system) { return system->IsIdle(); });
+    return std::all_of(_tree.begin(), _tree.end(),
+                       [](const ParticleSystem* system) { return system->IsIdle(); });
 }
 
 void ParticleSystem::EnsureCapacity() {

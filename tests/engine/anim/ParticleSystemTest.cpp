@@ -105,7 +105,8 @@ TEST_F(ParticleSystemTest, RimAndRadialSpeedShapeRingsAcrossTheDirection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        ParticleSystem& system = Make(std::string(R"(, "rate": 0, "burst": 50, "startSpeed": 0, "lifetime": 5)") + c.fields);
+        ParticleSystem& system =
+            Make(std::string(R"(, "rate": 0, "burst": 50, "startSpeed": 0, "lifetime": 5)") + c.fields);
         system.GetTransform().SetPosition({3, 1, -2});
         Frames(1);
         ASSERT_EQ(system.ParticleCount(), 50u);
@@ -120,7 +121,8 @@ TEST_F(ParticleSystemTest, RimAndRadialSpeedShapeRingsAcrossTheDirection) {
             someInside = someInside || glm::length(offset) < 1.4f;
             EXPECT_NEAR(glm::length(particle.velocity), std::abs(c.radialSpeed), 1e-4);
             if (c.radialSpeed != 0 && glm::length(offset) > 1e-3f) {
-                EXPECT_NEAR(glm::dot(glm::normalize(particle.velocity), glm::normalize(offset)), c.radialSpeed > 0 ? 1 : -1, 1e-4);
+                EXPECT_NEAR(glm::dot(glm::normalize(particle.velocity), glm::normalize(offset)),
+                            c.radialSpeed > 0 ? 1 : -1, 1e-4);
             }
         }
         EXPECT_EQ(someInside, !c.onRim);
@@ -171,7 +173,8 @@ TEST_F(ParticleSystemTest, AnEffectTreeGoesOnceEverySystemInItHasPlayed) {
         Frames(10);
     }
     EXPECT_TRUE(effects.back()) << "the slow child still has particles";
-    EXPECT_TRUE(effects.back()->GetTransform().GetChild(0).GetSceneObject().GetComponent<ParticleSystem>()->ParticleCount() > 0);
+    const SceneObject& slow = effects.back()->GetTransform().GetChild(0).GetSceneObject();
+    EXPECT_GT(slow.GetComponent<ParticleSystem>()->ParticleCount(), 0u);
     Frames(70);
     for (const Ref<SceneObject>& effect : effects) EXPECT_FALSE(effect);
     EXPECT_EQ(world.RootCount(), before);

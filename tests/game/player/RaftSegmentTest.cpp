@@ -55,7 +55,8 @@ TEST_F(SegmentFeedback, ABuiltSegmentGrowsPastItsSizeAndSettlesOnIt) {
     }
     EXPECT_GT(largest, 1.02f) << "an overshoot";
     EXPECT_EQ(built.GetTransform().LocalScale(), glm::vec3(1));
-    EXPECT_EQ(At(Segment::Middle).GetTransform().LocalScale(), glm::vec3(1)) << "the first segment is not built";
+    EXPECT_EQ(At(Segment::Middle).GetTransform().LocalScale(), glm::vec3(1))
+        << "the first segment is not built";
 }
 
 // Hits land one after another or overlap; each time the segment flashes towards red and shakes
