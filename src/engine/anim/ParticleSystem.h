@@ -48,7 +48,8 @@ struct HalfTurn {
 // dropped.
 //
 // Emission starts when `emitting` is (or becomes) true: `burst` particles at once, then `rate` per
-// second of scaled time; with `duration` above 0 it switches itself off that many seconds later.
+// second of scaled time; with `duration` above 0 it switches itself off that many seconds later, and
+// with a `rate` of 0 right after the burst.
 // With `destroyWhenDone`, once emission has run and stopped and the last particle has died, and
 // every active particle system below the object has stopped emitting and has no particle left, the
 // object is destroyed with its children (at the end of that frame): an effect made of several

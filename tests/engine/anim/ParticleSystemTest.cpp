@@ -149,13 +149,19 @@ TEST_F(ParticleSystemTest, ParticlesFallAgeAndChangeSizeAndColourOverLife) {
     EXPECT_EQ(system.ParticleCount(), 0u);
 }
 
+// Done: emission over (its duration ran out, or a burst with no rate after it) and the last
+// particle dead.
 TEST_F(ParticleSystemTest, AFinishedSystemDestroysItselfWhenAsked) {
-    ParticleSystem& system = Make(R"(, "rate": 0, "burst": 3, "duration": 0.1, "lifetime": 0.5, "destroyWhenDone": true)");
-    const Ref<SceneObject> object(system.GetSceneObject());
-    Frames(20);
-    EXPECT_TRUE(object) << "particles still live";
-    Frames(20);
-    EXPECT_FALSE(object);
+    for (const char* fields : {R"(, "rate": 0, "burst": 3, "duration": 0.1)", R"(, "rate": 0, "burst": 3)",
+                               R"(, "rate": 20, "duration": 0.1)"}) {
+        SCOPED_TRACE(fields);
+        ParticleSystem& system = Make(std::string(fields) + R"(, "lifetime": 0.5, "destroyWhenDone": true)");
+        const Ref<SceneObject> object(system.GetSceneObject());
+        Frames(20);
+        EXPECT_TRUE(object) << "particles still live";
+        Frames(20);
+        EXPECT_FALSE(object);
+    }
 }
 
 // An effect of several systems is one tree: its root, done first, waits for the systems below it,
