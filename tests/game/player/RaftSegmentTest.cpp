@@ -112,5 +112,18 @@ TEST_F(SegmentFeedback, ABreakMidFeedbackLeavesTheSegmentToBeBuiltAgainAsItWas) 
     EXPECT_EQ(built.GetTransform().LocalScale(), glm::vec3(1));
 }
 
+// Every build, hit and break spawns its effect (and a build its coins) into the scene; all of it
+// plays out and goes.
+TEST_F(SegmentFeedback, BuildsHitsAndBreaksLeaveNothingBehind) {
+    const std::size_t before = run.world.RootCount();
+    BuildTo(9);
+    for (int i = 1; i < 9; ++i) raft->TryDamage(*raft->segments[static_cast<std::size_t>(i)], 1);
+    raft->TryDamage(At(Segment::Middle), 5);
+    ASSERT_TRUE(raft->IsDestroyed());
+    EXPECT_GT(run.world.RootCount(), before + 9);
+    run.Frames(180);
+    EXPECT_EQ(run.world.RootCount(), before);
+}
+
 }  // namespace
 }  // namespace game
