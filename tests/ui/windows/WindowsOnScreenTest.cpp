@@ -43,7 +43,8 @@ struct Shape {
 };
 const Shape SHAPES[] = {{"phone 540x960", 540, 960, false},
                         {"3:4 720x960", 720, 960, false},
-                        {"notched phone 540x960", 540, 960, true}};
+                        {"notched phone 540x960", 540, 960, true},
+                        {"tall notched phone 540x1170", 540, 1170, true}};
 
 // One screenful the player meets: how the game gets there from its start, the windows then on
 // screen, and whether the player can aim.
