@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <CLI/CLI.hpp>
 
 namespace app {
@@ -11,9 +14,11 @@ struct GameOptions {
     double analyticsDelay = 0.5;
     // Delete the stored progress (after saying what) instead of running the game.
     bool resetProgress = false;
+    // Start at this level id of the catalogue (app::LevelStart); unset: where the record stands.
+    std::optional<std::int32_t> level;
 };
 
-// Adds --analytics-delay SECONDS and --reset-progress to the command line.
+// Adds --analytics-delay SECONDS, --reset-progress and --level ID to the command line.
 void AddGameOptions(CLI::App& cli, GameOptions& options);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/sdk/Sdks.h"
 #include "game/GameTypes.h"
 #include "game/flow/GameScenes.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/MetaLogReset.h"
 
 namespace app {
@@ -15,6 +16,12 @@ namespace app {
 void PrepareGameTypes() {
     game::RegisterMetaLogReset();
     game::RegisterGameTypes();
+}
+
+game::LevelSettings ReadLevelCatalogue(const std::vector<std::string>& resourceRoots) {
+    engine::Resources resources(engine::LayeredFolders({resourceRoots.begin(), resourceRoots.end()}));
+    game::GameResources::Scope scope(resources);
+    return game::GameSettings::LoadLevels();
 }
 
 GameStart::GameStart(engine::World& world, const AppOptions& options, const GameOptions& game,

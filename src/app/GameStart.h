@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "AppOptions.h"
 #include "GameOptions.h"
 #include "engine/platform/FrameFlushedPreferences.h"
 #include "engine/reflect/Resources.h"
 #include "game/flow/GameResources.h"
+#include "game/flow/LevelSettings.h"
 
 namespace engine {
 class World;
@@ -18,6 +20,11 @@ namespace app {
 // creation runs, and every type the game's templates may name (game::RegisterGameTypes). Calling it
 // again changes nothing.
 void PrepareGameTypes();
+
+// The level catalogue "Data/LevelSettings" of these resource folders, as start-up reads it (the
+// inactive packs and levels dropped). Raises game::StartupError naming the resource and the problem
+// when it is missing or malformed.
+game::LevelSettings ReadLevelCatalogue(const std::vector<std::string>& resourceRoots);
 
 // The game's start-up as both runs make it, headless and windowed alike: the preferences in
 // dataDir (on disk by the end of each frame), the resources of options.resourceRoots, the offline

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -13,6 +14,9 @@
 #include "app/autoplay/AutoplayOptions.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/autoplay/BalanceRun.h"
+#include "app/launch/DisplayCheck.h"
+#include "app/launch/HeadlessFallback.h"
+#include "app/launch/StartLevel.h"
 #include "engine/platform/DataDirectory.h"
 
 int main(int argc, char** argv) {
@@ -79,6 +83,12 @@ int main(int argc, char** argv) {
     if (!safeArea.empty()) options.safeArea = std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse(safeArea));
     if (options.resourceRoots.empty()) options.resourceRoots = app::DefaultResourceRoots();
     engine::DataDirectory::SetOverride(options.dataDir);
+    if (game.level && (game.resetProgress || autoplay.balance || !autoplay.replay.empty())) {
+        fmt::print(stderr, "driftwood: --level cannot go with {}\n",
+                   game.resetProgress ? "--reset-progress" : autoplay.balance ? "--balance (it plays every level)"
+                                                                              : "--replay (it starts where its recording did)");
+        return 2;
+    }
     if (game.resetProgress) {
         std::string dataDir;
         try {
@@ -88,6 +98,27 @@ int main(int argc, char** argv) {
             return 1;
         }
         return app::ResetProgress(dataDir);
+    }
+
+    // Lives until the run ends: a scratch record goes with it.
+    std::optional<app::LevelStart> levelStart;
+    if (game.level) {
+        try {
+            levelStart.emplace(*game.level, options.dataDir, options.resourceRoots);
+        } catch (const app::UnknownLevelError& error) {
+            fmt::print(stderr, "driftwood: {}\n", error.what());
+            return 2;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "driftwood: {}\n", error.what());
+            return 1;
+        }
+        engine::DataDirectory::SetOverride(levelStart->DataDir());
+        if (levelStart->Scratch())
+            fmt::print(stderr, "driftwood: starting at level id {} on a scratch progress record (yours is not touched)\n",
+                       *game.level);
+        else
+            fmt::print(stderr, "driftwood: the progress record in {} now stands at level id {}\n", levelStart->DataDir(),
+                       *game.level);
     }
 
     // The bot and replays always run headless.
@@ -105,5 +136,9 @@ int main(int argc, char** argv) {
         }
         return app::RunWindowShot(options, game, shot);
     }
-    return options.headless ? app::RunHeadless(options, game) : app::RunWindowed(options, game);
+    if (options.headless) return app::RunHeadless(options, game);
+    if (!options.demo)
+        if (const auto reason = app::MissingDisplay(app::DisplayEnvironment::FromProcess(), app::ProbeVideo))
+            return app::PlayWithBotInstead(options, game, *reason);
+    return app::RunWindowed(options, game);
 }

@@ -5,9 +5,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/io/TemporaryDirectory.h"
 
@@ -29,10 +30,18 @@ inline std::string ReadAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The text's lines, without their line feeds.
+inline std::vector<std::string> OutputLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 // Runs the built game with these arguments, after the environment assignments in `environment`
 // ("NAME=value ..."); standard output and error apart, the error kept in temp.
 inline GameRunResult Driftwood(const support::testing::TemporaryDirectory& temp,
-                               std::initializer_list<std::string> arguments, const std::string& environment = "") {
+                               const std::vector<std::string>& arguments, const std::string& environment = "") {
     const std::string err = temp.Path() + "/stderr.txt";
     std::string command = environment + " " + Quoted(DRIFTWOOD_PATH);
     for (const auto& argument : arguments) command += " " + Quoted(argument);
