@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <functional>
 #include <string>
 #include <variant>
@@ -55,6 +56,9 @@ struct Screenful {
     std::vector<std::string> windows;
     bool joystick;
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+void PrintTo(const Screenful& screenful, std::ostream* out) { *out << screenful.name; }
 
 game::G& TheGame() { return *game::G::Instance(); }
 ui::WindowsController& Windows() { return TheGame().Windows(); }
