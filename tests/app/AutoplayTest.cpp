@@ -135,6 +135,7 @@ TEST(Balance, PlaysEveryLevelOfTheCatalogueOnItsOwnScratchRecordAndReportsEach) 
         const double rate = balance.at("winRate");
         EXPECT_TRUE(rate == 0 || rate == 1) << line;
         EXPECT_GE(balance.at("meanCoins").get<double>(), 0) << line;
+        EXPECT_GE(balance.at("meanSegments").get<double>(), 0) << line;
     }
     EXPECT_EQ(reported, expected) << "each level once, tutorial first, in the catalogue's order";
     EXPECT_FALSE(std::filesystem::exists(data + "/preferences.json")) << "the player's progress is not touched";

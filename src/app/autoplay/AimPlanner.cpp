@@ -21,6 +21,11 @@ constexpr float CENTRE_DISTANCE = 0.3f;
 
 glm::vec2 Flat(const glm::vec3& point) { return {point.x, point.z}; }
 
+// Where the track will be when the hook gets there, on the water's plane.
+glm::vec2 Predicted(const Track& track, const AimSkill& skill) {
+    return Flat(track.sighting.position + track.velocity * skill.flightSeconds);
+}
+
 float Value(const Sighting& sighting, std::int32_t segments) {
     switch (sighting.kind) {
         case Sighting::Kind::Shark: return segments <= LOW_RAFT_SEGMENTS ? SHARK_VALUE_LOW_RAFT : SHARK_VALUE;
@@ -54,26 +59,33 @@ void Tracker::See(const std::vector<Sighting>& sightings, float seconds) {
     }
 }
 
+std::optional<AimPlan> ThrowAt(const Track& track, const AimSkill& skill) {
+    if (!track.sighting.surfaced) return std::nullopt;
+    const glm::vec2 predicted = Predicted(track, skill);
+    const float distance = glm::length(predicted);
+    if (distance < CENTRE_DISTANCE || distance > skill.reach + HOOK_CATCH_DISTANCE) return std::nullopt;
+    return AimPlan{glm::vec3(predicted.x, 0, predicted.y), std::min(distance + OVERSHOOT, skill.reach),
+                   track.sighting.kind == Sighting::Kind::Shark, track.sighting.identity};
+}
+
 std::optional<AimPlan> ChooseThrow(const std::vector<Track>& tracks, const AimSkill& skill, std::int32_t segments) {
-    std::vector<glm::vec2> predicted;
-    predicted.reserve(tracks.size());
-    for (const Track& track : tracks) predicted.push_back(Flat(track.sighting.position + track.velocity * skill.flightSeconds));
+    std::vector<std::optional<AimPlan>> plans;
+    plans.reserve(tracks.size());
+    for (const Track& track : tracks) plans.push_back(ThrowAt(track, skill));
 
     std::optional<AimPlan> best;
     float bestScore = 0;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const Sighting& sighting = tracks[i].sighting;
-        if (!sighting.surfaced) continue;
-        const float distance = glm::length(predicted[i]);
-        if (distance < CENTRE_DISTANCE || distance > skill.reach + HOOK_CATCH_DISTANCE) continue;
-        float score = Value(sighting, segments) - DISTANCE_COST * distance;
+        if (!plans[i]) continue;
+        const glm::vec2 end = Flat(plans[i]->point);
+        float score = Value(tracks[i].sighting, segments) - DISTANCE_COST * glm::length(end);
         for (std::size_t j = 0; j < tracks.size(); ++j)
-            if (j != i && tracks[j].sighting.surfaced && DistanceToPath(predicted[j], predicted[i]) < HOOK_CATCH_DISTANCE)
+            if (j != i && tracks[j].sighting.surfaced &&
+                DistanceToPath(Predicted(tracks[j], skill), end) < HOOK_CATCH_DISTANCE)
                 score += ALONG_THE_WAY_VALUE;
         if (!best || score > bestScore) {
             bestScore = score;
-            best = AimPlan{glm::vec3(predicted[i].x, 0, predicted[i].y), std::min(distance + OVERSHOOT, skill.reach),
-                           sighting.kind == Sighting::Kind::Shark};
+            best = plans[i];
         }
     }
     return best;

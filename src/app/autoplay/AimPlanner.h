@@ -43,6 +43,8 @@ struct AimPlan {
     float length = 0;
     // Set when the plan goes for a shark.
     bool shark = false;
+    // The identity of the sighting it goes for.
+    std::uintptr_t target = 0;
 };
 
 // The hook catches what comes within this distance of it on its way out.
@@ -53,6 +55,10 @@ inline constexpr float HOOK_CATCH_DISTANCE = 1.5f;
 // the farther it is, more for every other catchable thing near the same line. Things out of reach,
 // under water or at the raft's centre are passed over; nothing when nothing is left.
 std::optional<AimPlan> ChooseThrow(const std::vector<Track>& tracks, const AimSkill& skill, std::int32_t segments);
+
+// The throw at one track, led by its velocity over the hook's flight; nothing when it is under
+// water, out of reach or at the raft's centre.
+std::optional<AimPlan> ThrowAt(const Track& track, const AimSkill& skill);
 
 // The joystick deflection (x right, y up, unit length) that aims at the world point: the aim points
 // away from the drag, the joystick's x to world x and its y to world z. Zero for a point straight

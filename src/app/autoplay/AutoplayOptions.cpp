@@ -20,6 +20,11 @@ void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& options) {
     cli.add_option("--runs", options.runs, "Runs of each level for --balance")
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();
+    cli.add_option("--bot-skill", options.botSkill,
+                   "How well the bot plays for --autoplay and --balance, 0 (a beginner) to 1 (an expert); the "
+                   "default is a typical player")
+        ->check(CLI::Range(0.0f, 1.0f))
+        ->capture_default_str();
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/autoplay/BotSkill.h"
+
 namespace app {
 
 // The bot's command-line options.
@@ -19,9 +21,11 @@ struct AutoplayOptions {
     // level's win rate and mean coins.
     bool balance = false;
     std::int32_t runs = 50;
+    // How well the bot plays, 0 (a beginner) to 1 (an expert): SkillAt.
+    float botSkill = TYPICAL_SKILL;
 };
 
-// Adds --autoplay, --levels N, --record FILE, --replay FILE, --balance and --runs N.
+// Adds --autoplay, --levels N, --record FILE, --replay FILE, --balance, --runs N and --bot-skill S.
 void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& options);
 
 }  // namespace app

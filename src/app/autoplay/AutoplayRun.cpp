@@ -134,7 +134,7 @@ int RunAutoplay(const AppOptions& options, const GameOptions& game, const Autopl
             return 1;
         };
         engine::World& world = headless.World();
-        Bot bot(BotSeed(log.seed));
+        Bot bot(BotSeed(log.seed), SkillAt(autoplay.botSkill));
         InputTap tap(world, !autoplay.record.empty());
         InputReplayer replayer(log.input);
         std::vector<std::string> lines;

@@ -43,7 +43,8 @@ std::vector<std::int32_t> EveryLevel(const game::LevelSettings& catalogue) {
     return ids;
 }
 
-PlayedLevel PlayOnce(const HeadlessGameSettings& base, const game::LevelSettings& catalogue, std::int32_t id) {
+PlayedLevel PlayOnce(const HeadlessGameSettings& base, const BotSkill& skill, const game::LevelSettings& catalogue,
+                     std::int32_t id) {
     ScratchDirectory scratch;
     {
         engine::Preferences store(scratch.Path());
@@ -53,7 +54,7 @@ PlayedLevel PlayOnce(const HeadlessGameSettings& base, const game::LevelSettings
     HeadlessGameSettings settings = base;
     settings.dataDir = scratch.Path();
     HeadlessGame game(settings);
-    Bot bot(BotSeed(settings.seed));
+    Bot bot(BotSeed(settings.seed), skill);
     InputTap tap(game.World(), false);
     const std::vector<PlayedLevel> played = PlayLevels(
         game, 1, [&] { bot.Step(LookAtTheGame(game.World()), engine::FixedStepDriver::STEP_SECONDS, tap); },
@@ -84,9 +85,10 @@ void PresetProgress(engine::Preferences& store, const game::LevelSettings& catal
 
 std::string BalanceLine(const LevelBalance& balance) {
     const double runs = std::max(balance.runs, 1);
-    return fmt::format(R"({{"id": {}, "kind": "{}", "runs": {}, "won": {}, "winRate": {:.2f}, "meanCoins": {:.1f}}})",
-                       balance.id, balance.kind, balance.runs, balance.won, balance.won / runs,
-                       static_cast<double>(balance.coins) / runs);
+    return fmt::format(
+        R"({{"id": {}, "kind": "{}", "runs": {}, "won": {}, "winRate": {:.2f}, "meanCoins": {:.1f}, "meanSegments": {:.1f}}})",
+        balance.id, balance.kind, balance.runs, balance.won, balance.won / runs, static_cast<double>(balance.coins) / runs,
+        static_cast<double>(balance.segments) / runs);
 }
 
 int RunBalance(const AppOptions& options, const GameOptions& game, const AutoplayOptions& autoplay) {
@@ -94,8 +96,9 @@ int RunBalance(const AppOptions& options, const GameOptions& game, const Autopla
         const game::LevelSettings catalogue = LoadCatalogue(options.resourceRoots);
         const std::int32_t firstSeed = options.seed.value_or(1);
         const std::vector<std::int32_t> ids = EveryLevel(catalogue);
-        fmt::print(stderr, "driftwood: balance: {} levels, {} runs each, seeds {} to {}\n", ids.size(), autoplay.runs,
-                   firstSeed, firstSeed + autoplay.runs - 1);
+        fmt::print(stderr, "driftwood: balance: {} levels, {} runs each, seeds {} to {}, bot skill {:.2f}\n", ids.size(),
+                   autoplay.runs, firstSeed, firstSeed + autoplay.runs - 1, autoplay.botSkill);
+        const BotSkill skill = SkillAt(autoplay.botSkill);
         HeadlessGameSettings base;
         base.resourceRoots = options.resourceRoots;
         base.analyticsDelay = game.analyticsDelay;
@@ -105,10 +108,11 @@ int RunBalance(const AppOptions& options, const GameOptions& game, const Autopla
             LevelBalance balance{id, KindOf(catalogue, id)};
             for (std::int32_t run = 0; run < autoplay.runs; ++run) {
                 base.seed = firstSeed + run;
-                const PlayedLevel played = PlayOnce(base, catalogue, id);
+                const PlayedLevel played = PlayOnce(base, skill, catalogue, id);
                 ++balance.runs;
                 balance.won += played.won;
                 balance.coins += played.coins;
+                balance.segments += played.segments;
             }
             fmt::print("{}\n", BalanceLine(balance));
             std::fflush(stdout);

@@ -23,10 +23,13 @@ struct LevelBalance {
     std::string kind;
     std::int32_t runs = 0, won = 0;
     std::int64_t coins = 0;
+    // Raft segments standing at the ends of the runs, added up.
+    std::int64_t segments = 0;
 };
 
-// {"id": 7, "kind": "normal", "runs": 50, "won": 31, "winRate": 0.62, "meanCoins": 31.4}: mean coins
-// earned in the level per run, won or lost.
+// {"id": 7, "kind": "normal", "runs": 50, "won": 31, "winRate": 0.62, "meanCoins": 31.4,
+// "meanSegments": 2.6}: mean coins earned in the level per run, won or lost, and mean raft segments
+// standing at its end (0 for a loss), which tells how close the wins were.
 std::string BalanceLine(const LevelBalance& balance);
 
 // --balance: the bot plays every level of the catalogue (tutorial first, then the other packs in

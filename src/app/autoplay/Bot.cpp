@@ -1,5 +1,6 @@
 #include "app/autoplay/Bot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -11,10 +12,27 @@ namespace {
 // Where a press starts: near the joystick's centre, already leaning the way of the drag, so that
 // the first aim already has a direction.
 constexpr float PRESS_DEPTH = 0.25f;
+// A reaction takes this share of the skill's mean time, drawn uniformly.
+constexpr float REACTION_LOW = 0.6f, REACTION_HIGH = 1.4f;
+// A slipping throw is let go at this share of the length it wanted, drawn uniformly.
+constexpr float SLIP_LOW = 0.4f, SLIP_HIGH = 0.9f;
 
 glm::vec2 Rotate(glm::vec2 v, float radians) {
     const float c = std::cos(radians), s = std::sin(radians);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+bool SharkBiting(const std::vector<Track>& tracks) {
+    return std::any_of(tracks.begin(), tracks.end(), [](const Track& track) {
+        return track.sighting.kind == Sighting::Kind::Shark && track.sighting.surfaced;
+    });
+}
+
+std::vector<Track> LootOnly(const std::vector<Track>& tracks) {
+    std::vector<Track> loot;
+    std::copy_if(tracks.begin(), tracks.end(), std::back_inserter(loot),
+                 [](const Track& track) { return track.sighting.kind != Sighting::Kind::Shark; });
+    return loot;
 }
 
 }  // namespace
@@ -24,6 +42,10 @@ Bot::Bot(std::uint32_t seed, BotSkill skill) : _skill(skill), _random(seed) {}
 void Bot::Touch(InputSink& input, engine::InputPhase phase, glm::vec2 at) {
     _fingerAt = at;
     input.Push({engine::InputSource::Touch, phase, DEVICE, FINGER, at});
+}
+
+bool Bot::Chance(float probability) {
+    return probability > 0 && std::uniform_real_distribution<float>(0, 1)(_random) < probability;
 }
 
 void Bot::Step(const BotView& view, float seconds, InputSink& input) {
@@ -41,6 +63,7 @@ void Bot::Step(const BotView& view, float seconds, InputSink& input) {
     }
     if (!view.stick) {
         if (_phase == Phase::Holding) Release(input, false);
+        _phase = Phase::Idle;
         return;
     }
     if (_phase == Phase::Holding) {
@@ -52,7 +75,9 @@ void Bot::Step(const BotView& view, float seconds, InputSink& input) {
         return;
     }
     if (view.hook) return;
-    if (const auto plan = ChooseThrow(_tracker.Tracks(), _aim, view.segments)) StartThrow(*view.stick, *plan, input);
+    if (_phase == Phase::Idle) Pick(view);
+    // The frame of the pick counts towards the reaction.
+    if (_phase == Phase::Reacting) React(view, seconds, input);
 }
 
 void Bot::PressButton(const BotView& view, InputSink& input) {
@@ -63,16 +88,50 @@ void Bot::PressButton(const BotView& view, InputSink& input) {
         _buttonFrames = -BUTTON_RETRY_FRAMES;
         return;
     }
-    if (++_buttonFrames < _skill.reactionFrames) return;
+    _phase = Phase::Idle;
+    if (++_buttonFrames < _skill.buttonReactionFrames) return;
     Touch(input, engine::InputPhase::Down, *view.playButton);
     _phase = Phase::Clicking;
 }
 
+void Bot::Pick(const BotView& view) {
+    const std::vector<Track>& tracks = _tracker.Tracks();
+    std::optional<AimPlan> plan;
+    if (SharkBiting(tracks) && Chance(_skill.distractionChance)) plan = ChooseThrow(LootOnly(tracks), _aim, view.segments);
+    if (!plan) plan = ChooseThrow(tracks, _aim, view.segments);
+    if (!plan) return;
+    _target = plan->target;
+    _phase = Phase::Reacting;
+    _reactSeconds = _skill.reactionSeconds * std::uniform_real_distribution<float>(REACTION_LOW, REACTION_HIGH)(_random);
+}
+
+void Bot::React(const BotView& view, float seconds, InputSink& input) {
+    const auto plan = PlanForTarget();
+    if (!plan) {
+        // Gone, sunk or out of reach before the bot got to it: it looks again next frame.
+        _phase = Phase::Idle;
+        return;
+    }
+    _reactSeconds -= seconds;
+    if (_reactSeconds > 0) return;
+    StartThrow(*view.stick, *plan, input);
+}
+
+std::optional<AimPlan> Bot::PlanForTarget() const {
+    const std::vector<Track>& tracks = _tracker.Tracks();
+    const auto track = std::find_if(tracks.begin(), tracks.end(),
+                                    [&](const Track& seen) { return seen.sighting.identity == _target; });
+    if (track == tracks.end()) return std::nullopt;
+    return ThrowAt(*track, _aim);
+}
+
 void Bot::StartThrow(const StickView& stick, const AimPlan& plan, InputSink& input) {
-    std::normal_distribution<float> angle(0, glm::radians(_skill.aimSpreadDegrees));
-    std::normal_distribution<float> length(0, _skill.lengthSpread);
-    _spreadRadians = angle(_random);
-    _lengthError = length(_random);
+    const float distance = glm::length(glm::vec2(plan.point.x, plan.point.z));
+    const float spreadDegrees = _skill.aimSpreadDegrees + _skill.aimSpreadDegreesPerUnit * distance;
+    _spreadRadians = spreadDegrees > 0 ? std::normal_distribution<float>(0, glm::radians(spreadDegrees))(_random) : 0;
+    const float lengthSpread = _skill.lengthSpreadShare * distance;
+    _lengthError = lengthSpread > 0 ? std::normal_distribution<float>(0, lengthSpread)(_random) : 0;
+    _slipShare = Chance(_skill.slipChance) ? std::uniform_real_distribution<float>(SLIP_LOW, SLIP_HIGH)(_random) : 1;
     _phase = Phase::Holding;
     _holdFrames = _stallFrames = 0;
     _lastMarker = -1;
@@ -82,9 +141,9 @@ void Bot::StartThrow(const StickView& stick, const AimPlan& plan, InputSink& inp
 glm::vec2 Bot::Aim(const AimPlan& plan) const { return Rotate(DeflectionToward(plan.point), _spreadRadians); }
 
 void Bot::Hold(const BotView& view, InputSink& input) {
-    const auto plan = ChooseThrow(_tracker.Tracks(), _aim, view.segments);
+    const auto plan = PlanForTarget();
     if (!plan) {
-        // Nothing left to throw at: back to the centre, where letting go throws nothing.
+        // Its target went: back to the centre, where letting go throws nothing.
         Touch(input, engine::InputPhase::Move, view.stick->centre);
         Release(input, false);
         return;
@@ -100,7 +159,7 @@ void Bot::Hold(const BotView& view, InputSink& input) {
             Release(input, true);
             return;
         }
-        if (*view.marker >= plan->length + _lengthError) {
+        if (*view.marker >= (plan->length + _lengthError) * _slipShare) {
             Release(input, true);
             return;
         }

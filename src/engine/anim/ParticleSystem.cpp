@@ -32,7 +32,12 @@ void ParticleSystem::OnCreate() {
 
 void ParticleSystem::Update() {
     Simulate(GetWorld().GetTime().DeltaTime());
-    if (destroyWhenDone && _hasEmitted && !emitting && _count == 0) GetWorld().Destroy(GetSceneObject());
+    if (destroyWhenDone && _hasEmitted && IsIdle() && TreeHasPlayed()) GetWorld().Destroy(GetSceneObject());
+}
+
+bool ParticleSystem::TreeHasPlayed() {
+    GetSceneObject().GetComponentsInChildren(_tree, false);
+    return std::all_of(_tree.begin(), _tree.end(), [](const ParticleSystem* system) { return system->IsIdle(); });
 }
 
 void ParticleSystem::EnsureCapacity() {
@@ -96,11 +101,19 @@ void ParticleSystem::Spawn(const glm::vec3& origin, const glm::mat3& rotation) {
     const float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
     const float phi = support::Random::Range(0.0f, TWO_PI);
     const glm::vec3 heading = axis * cosTheta + (u * std::cos(phi) + v * std::sin(phi)) * sinTheta;
-    const glm::vec2 disc = support::Random::InsideUnitCircle() * radius.Get();
+    glm::vec2 disc = support::Random::InsideUnitCircle();
+    if (onRim) {
+        const float length2 = glm::length(disc);
+        disc = length2 > 0 ? disc / length2 : glm::vec2(1, 0);
+    }
+    const glm::vec3 outward = u * disc.x + v * disc.y;
 
     Particle& particle = _particles[_count++];
-    particle.position = origin + rotation * (u * disc.x + v * disc.y);
-    particle.velocity = rotation * heading * startSpeed.Get();
+    particle.position = origin + rotation * (outward * radius.Get());
+    // Away from the centre: at the very centre the drawn point's own bearing stands in.
+    const float outwardLength = glm::length(outward);
+    const glm::vec3 away = outwardLength > 0 ? outward / outwardLength : u;
+    particle.velocity = rotation * (heading * startSpeed.Get() + away * radialSpeed);
     particle.age = 0;
     particle.lifetime = lifetime > 0 ? lifetime.Get() : 1e-3f;
     StyleByAge(particle);

@@ -40,16 +40,20 @@ struct HalfTurn {
 
 // Emits and simulates particles headless, in world space, each frame (Update, scaled time): the
 // particles age and move under gravity, die at the end of their lifetime, and new ones come from
-// the object's position (within `radius`), heading along its rotated `direction` within
-// `spreadAngle` degrees at `startSpeed`. Random draws come from support::Random, so a world seed
+// the object's position (within `radius` in the plane across `direction`, or on that circle with
+// `onRim`), heading along its rotated `direction` within `spreadAngle` degrees at `startSpeed`, plus
+// `radialSpeed` straight away from the centre in that plane (rings that widen, splashes that
+// spread). Random draws come from support::Random, so a world seed
 // repeats a run. The live particles sit in one flat array, allocated once for `maxParticles`
 // (again only when that is raised); a frame allocates nothing. Emission beyond the capacity is
 // dropped.
 //
 // Emission starts when `emitting` is (or becomes) true: `burst` particles at once, then `rate` per
 // second of scaled time; with `duration` above 0 it switches itself off that many seconds later.
-// With `destroyWhenDone`, once emission has run and stopped and the last particle has died, the
-// object is destroyed (at the end of that frame).
+// With `destroyWhenDone`, once emission has run and stopped and the last particle has died, and
+// every active particle system below the object has stopped emitting and has no particle left, the
+// object is destroyed with its children (at the end of that frame): an effect made of several
+// systems is one object tree that goes away when all of it has played.
 class ParticleSystem : public Component {
 public:
     bool emitting = true;
@@ -63,6 +67,8 @@ public:
     glm::vec3 direction{0, 1, 0};                    // in the object's frame; zero: up
     Bounded<float, HalfTurn> spreadAngle = 0;        // cone half-angle, degrees
     Bounded<float, NonNegative> radius = 0;          // world units around the object's position
+    bool onRim = false;                              // born on the circle of `radius`, not inside it
+    float radialSpeed = 0;                           // world units per second away from the centre
     Bounded<float, NonNegative> startSize = 0.2f;    // world units
     AnimationCurve sizeOverLife;                     // factor on startSize by age / lifetime; none: 1
     std::vector<ColorKey> colorOverLife;             // by age / lifetime; none: white
@@ -81,6 +87,8 @@ public:
         v("direction", &ParticleSystem::direction);
         v("spreadAngle", &ParticleSystem::spreadAngle);
         v("radius", &ParticleSystem::radius);
+        v("onRim", &ParticleSystem::onRim);
+        v("radialSpeed", &ParticleSystem::radialSpeed);
         v("startSize", &ParticleSystem::startSize);
         v("sizeOverLife", &ParticleSystem::sizeOverLife);
         v("colorOverLife", &ParticleSystem::colorOverLife);
@@ -101,6 +109,8 @@ public:
     // meaningful: a dying particle's slot takes the last one.
     std::span<const Particle> Particles() const { return {_particles.data(), _count}; }
     std::size_t ParticleCount() const { return _count; }
+    // Not emitting and no particle alive (also before it ever emitted).
+    bool IsIdle() const { return !emitting && _count == 0; }
 
     // Advances the system by `seconds` as a frame does: ages and moves the particles, then emits.
     void Simulate(float seconds);
@@ -113,6 +123,7 @@ private:
     void EnsureCapacity();
     void Spawn(const glm::vec3& origin, const glm::mat3& rotation);
     void StyleByAge(Particle& particle) const;
+    bool TreeHasPlayed();
 
     std::vector<Particle> _particles;
     std::size_t _count = 0;
@@ -120,6 +131,7 @@ private:
     bool _hasEmitted = false;
     double _emitClock = 0;   // seconds since emission started
     double _emitCredit = 0;  // fractional particles owed by the rate
+    std::vector<ParticleSystem*> _tree;  // scratch for TreeHasPlayed, kept to spare allocations
 };
 
 }  // namespace engine

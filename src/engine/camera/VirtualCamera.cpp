@@ -51,7 +51,7 @@ void VirtualCamera::Move(float deltaTime) {
         _jump = false;
     }
     if (const Transform* target = lookAt.Get())
-        if (const auto rotation = LookRotation(target->Position() - transform.Position()))
+        if (const auto rotation = LookRotation(target->Position() + lookAtOffset - transform.Position()))
             transform.SetRotation(*rotation);
 }
 

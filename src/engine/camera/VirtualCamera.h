@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <glm/vec3.hpp>
+
 #include "engine/camera/CameraState.h"
 #include "engine/camera/FollowBody.h"
 #include "engine/camera/Lens.h"
@@ -17,7 +19,9 @@ namespace engine {
 // The brain moves every enabled virtual camera's own transform each frame (after the frame's
 // updates, routines and tweens): with `follow` set, its position goes after the target's position
 // plus body.followOffset, damped per axis by body.damping (see FollowBody); with `lookAt` set, it
-// turns so that its forward points at that target. Without either it keeps the pose it is given.
+// turns so that its forward points at that target's position plus `lookAtOffset` (world axes, world
+// units: a point ahead of the target puts the target low in the view). Without either it keeps the
+// pose it is given.
 // Enabling it, or changing its follow target, makes its next move a jump straight to where it aims
 // (no damping), so a camera re-enabled for a new target takes it up from scratch.
 class VirtualCamera : public Component {
@@ -25,6 +29,7 @@ public:
     std::int32_t priority = 10;
     Ref<Transform> follow;
     Ref<Transform> lookAt;
+    glm::vec3 lookAtOffset{0, 0, 0};
     Lens lens;
     FollowBody body;
 
@@ -33,6 +38,7 @@ public:
         v("priority", &VirtualCamera::priority);
         v("follow", &VirtualCamera::follow);
         v("lookAt", &VirtualCamera::lookAt);
+        v("lookAtOffset", &VirtualCamera::lookAtOffset);
         v("lens", &VirtualCamera::lens);
         v("body", &VirtualCamera::body);
     }

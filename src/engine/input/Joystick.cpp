@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/ui/InputGroup.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void Joystick::OnPointerDown(const PointerEventData& data) {
     if (_pointer) return;
     _pointer = data.pointerId;
     Follow(data.position);
+    ShowHeld(true);
     OnPress.Raise();
 }
 
@@ -26,6 +28,10 @@ void Joystick::OnDrag(const PointerEventData& data) {
 
 void Joystick::OnPointerUp(const PointerEventData& data) {
     if (_pointer == data.pointerId) Release();
+}
+
+void Joystick::OnEnable() {
+    ShowHeld(IsPressed());
 }
 
 void Joystick::OnDisable() {
@@ -48,7 +54,12 @@ void Joystick::Release() {
     _pointer.reset();
     _value = {0, 0};
     if (UiRect* handle = knob.Get()) handle->SetAnchoredPosition(glm::vec2(0, 0));
+    ShowHeld(false);
     OnRelease.Raise();
+}
+
+void Joystick::ShowHeld(bool held) {
+    if (InputGroup* group = GetComponent<InputGroup>()) group->alpha = held ? heldAlpha : restAlpha;
 }
 
 }  // namespace engine

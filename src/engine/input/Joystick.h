@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Bounded.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiComponent.h"
 
@@ -21,6 +22,9 @@ class UiRect;
 // up. The knob rectangle (a child anchored at the centre) follows the finger within the radius. One
 // finger holds it at a time; others pass it by. OnPress is raised when a finger goes down on it,
 // OnRelease when that finger comes up, wherever it is, or when the joystick is disabled meanwhile.
+// It sits faint until touched: the InputGroup on its object, when there is one, takes restAlpha at
+// rest and heldAlpha while a finger holds it (at once on press, release and enable; drawn from the
+// next layout).
 class Joystick : public UiComponent, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
 public:
     Event<> OnPress;
@@ -29,11 +33,16 @@ public:
     Ref<UiRect> knob;
     // Full deflection, in the rectangle's own units; 0 or less: half the rectangle's shorter side.
     float radius = 0;
+    // Alphas of its object's InputGroup, 0..1.
+    Bounded<float, UnitInterval> restAlpha = 1.0f;
+    Bounded<float, UnitInterval> heldAlpha = 1.0f;
 
     template <class V>
     static void Fields(V& v) {
         v("knob", &Joystick::knob);
         v("radius", &Joystick::radius);
+        v("restAlpha", &Joystick::restAlpha);
+        v("heldAlpha", &Joystick::heldAlpha);
     }
 
     Joystick() : UiComponent(UiRole::None) {}
@@ -49,11 +58,13 @@ public:
     void OnDrag(const PointerEventData& data) override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     void Follow(glm::vec2 screenPoint);
     void Release();
+    void ShowHeld(bool held);
 
     glm::vec2 _value{0, 0};
     std::optional<std::int32_t> _pointer;

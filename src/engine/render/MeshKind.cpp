@@ -17,6 +17,12 @@ Mesh MakeUnitMesh(MeshKind kind, float heightOverWidth) {
         case MeshKind::Board: return MakeBoard();
         case MeshKind::Fin: return MakeFin();
         case MeshKind::Palm: return MakePalm();
+        case MeshKind::RaftDeck: return MakeRaftDeck();
+        case MeshKind::SharkBody: return MakeSharkBody();
+        case MeshKind::Cup: return MakeCup();
+        case MeshKind::Coin: return MakeCoin();
+        case MeshKind::Island: return MakeIsland();
+        case MeshKind::Rock: return MakeRock();
     }
     return MakeBox();
 }

@@ -9,7 +9,24 @@
 namespace engine {
 
 // The procedural meshes a MeshRenderer can show.
-enum class MeshKind : std::uint8_t { Box, Cylinder, Cone, Sphere, Capsule, Disc, Plane, Board, Fin, Palm };
+enum class MeshKind : std::uint8_t {
+    Box,
+    Cylinder,
+    Cone,
+    Sphere,
+    Capsule,
+    Disc,
+    Plane,
+    Board,
+    Fin,
+    Palm,
+    RaftDeck,
+    SharkBody,
+    Cup,
+    Coin,
+    Island,
+    Rock
+};
 
 constexpr auto EnumNames(MeshKind) {
     return std::to_array<EnumName<MeshKind>>({{MeshKind::Box, "Box"},
@@ -21,7 +38,13 @@ constexpr auto EnumNames(MeshKind) {
                                               {MeshKind::Plane, "Plane"},
                                               {MeshKind::Board, "Board"},
                                               {MeshKind::Fin, "Fin"},
-                                              {MeshKind::Palm, "Palm"}});
+                                              {MeshKind::Palm, "Palm"},
+                                              {MeshKind::RaftDeck, "RaftDeck"},
+                                              {MeshKind::SharkBody, "SharkBody"},
+                                              {MeshKind::Cup, "Cup"},
+                                              {MeshKind::Coin, "Coin"},
+                                              {MeshKind::Island, "Island"},
+                                              {MeshKind::Rock, "Rock"}});
 }
 
 // The unit mesh of a kind (see MeshShapes.h and PropMeshes.h). `heightOverWidth` shapes the capsule

@@ -13,25 +13,32 @@ namespace engine {
 
 namespace {
 
-// A point of a surface of revolution's profile: distance from the Y axis, height, and the normal
-// in the (radius, height) half-plane.
-struct ProfilePoint {
-    float radius, y, normalRadius, normalY;
-};
+std::vector<ProfilePoint> Arc(float centreY, float fromDegrees, float toDegrees, std::int32_t steps) {
+    std::vector<ProfilePoint> points;
+    for (std::int32_t i = 0; i <= steps; ++i) {
+        const float degrees = fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps);
+        const float latitude = glm::radians(degrees);
+        const float radius = std::abs(degrees) >= 90 ? 0.0f : 0.5f * std::cos(latitude);
+        points.push_back({radius, centreY + 0.5f * std::sin(latitude), std::cos(latitude), std::sin(latitude)});
+    }
+    return points;
+}
 
-// Turns one run of profile points around the Y axis. The profile runs so that the surface's outside
-// is on its right when radius points right and height up (caps outward at the bottom, inward at the
-// top); rows where the radius is 0 close to a point, their degenerate triangles dropped.
-void Lathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, std::int32_t sides) {
+}  // namespace
+
+void Lathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, std::int32_t sides, const glm::vec3& tint) {
+    sides = std::max(sides, 3);
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     const auto columns = static_cast<std::uint32_t>(sides + 1);
     for (const ProfilePoint& point : profile) {
         for (std::int32_t side = 0; side <= sides; ++side) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(side % sides) / static_cast<float>(sides);
+            const float angle =
+                glm::two_pi<float>() * static_cast<float>(side % sides) / static_cast<float>(sides);
             const float c = std::cos(angle), s = std::sin(angle);
-            mesh.vertices.push_back({{point.radius * c, point.y, point.radius * s},
-                                     glm::normalize(glm::vec3(point.normalRadius * c, point.normalY,
-                                                              point.normalRadius * s))});
+            mesh.vertices.push_back(
+                {{point.radius * c, point.y, point.radius * s},
+                 glm::normalize(glm::vec3(point.normalRadius * c, point.normalY, point.normalRadius * s)),
+                 tint});
         }
     }
     for (std::uint32_t row = 0; row + 1 < profile.size(); ++row) {
@@ -47,19 +54,6 @@ void Lathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, std::int32_t si
         }
     }
 }
-
-std::vector<ProfilePoint> Arc(float centreY, float fromDegrees, float toDegrees, std::int32_t steps) {
-    std::vector<ProfilePoint> points;
-    for (std::int32_t i = 0; i <= steps; ++i) {
-        const float degrees = fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps);
-        const float latitude = glm::radians(degrees);
-        const float radius = std::abs(degrees) >= 90 ? 0.0f : 0.5f * std::cos(latitude);
-        points.push_back({radius, centreY + 0.5f * std::sin(latitude), std::cos(latitude), std::sin(latitude)});
-    }
-    return points;
-}
-
-}  // namespace
 
 Mesh MakeBox() {
     struct Face {

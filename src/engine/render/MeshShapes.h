@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/render/Mesh.h"
 
@@ -10,6 +13,19 @@ namespace engine {
 // every axis (a renderer scales them to the size it wants). Round shapes take their number of sides
 // around the Y axis; normals are smooth where the surface is round and sharp at its edges (Flattened
 // gives the faceted look). Sides below 3 are taken as 3, rings below 2 as 2.
+
+// A point of a surface of revolution's profile: distance from the Y axis, height, and the normal
+// in the (radius, height) half-plane.
+struct ProfilePoint {
+    float radius, y, normalRadius, normalY;
+};
+
+// Appends the surface that one run of profile points sweeps around the Y axis in `sides` steps, every
+// vertex carrying `tint`. The profile runs so that the surface's outside is on its right when radius
+// points right and height up (caps outward at the bottom, inward at the top); rows where the radius is
+// 0 close to a point, their degenerate triangles dropped.
+void Lathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, std::int32_t sides,
+           const glm::vec3& tint = {1, 1, 1});
 
 // A cube with one flat face per side.
 Mesh MakeBox();

@@ -24,30 +24,21 @@
 #include "support/log/PlatformLog.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/SceneQuery.h"
+#include "engine/render/SeaGrid.h"
 #include "engine/render/WaveShader.h"
 
 namespace engine {
 
 namespace {
 
-// The sea's grid: fine near its centre, much coarser towards its rim, where the camera sees it from
-// afar, so that one grid reaches the horizon.
-constexpr std::int32_t WATER_CELLS = 96;
-// World units across the sea's grid, centred on the water's object.
-constexpr float SEA_EXTENT = 1200;
-// Distances from the camera, world units, over which the sea turns from its near to its far colour.
-constexpr glm::vec2 SEA_DEPTH_RANGE{6, 45};
-
-Mesh MakeWaterGrid() {
-    Mesh grid = MakePlaneGrid(WATER_CELLS, WATER_CELLS);
-    for (MeshVertex& vertex : grid.vertices) {
-        for (float* axis : {&vertex.position.x, &vertex.position.z}) {
-            const float twice = *axis * 2;
-            *axis = 0.5f * twice * (0.08f + 0.92f * twice * twice);
-        }
-    }
-    return grid;
-}
+// Horizontal distances from the camera, world units, over which the sea turns from its near to its
+// far colour, and its waves flatten out: they are gone before the grid's cells outgrow them.
+constexpr glm::vec2 SEA_DEPTH_RANGE{8, 60};
+constexpr glm::vec2 SEA_WAVE_FADE{35, 65};
+// The haze starts here and is whole by this share of the far plane, so that where the view's far
+// plane cuts the sea off it has already become the sky's horizon colour.
+constexpr float SEA_HAZE_START = 60;
+constexpr float SEA_HAZE_END_OF_FAR_PLANE = 0.85f;
 
 glm::vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
@@ -104,7 +95,7 @@ Renderer::Renderer(GlslDialect dialect)
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, corner)));
     glBindVertexArray(0);
-    _waterGrid = std::make_unique<GlMesh>(MakeWaterGrid());
+    _waterGrid = std::make_unique<GlMesh>(MakeSeaGrid(SeaGridLayout{}));
 }
 
 Renderer::~Renderer() {
@@ -275,7 +266,6 @@ void Renderer::DrawWater(const WaterSurface& water, const glm::mat4& viewProject
     SetWaveUniforms(_waterProgram, water.Uniforms());
     const glm::vec3 centre = water.GetTransform().Position();
     glUniform3fv(_waterProgram.Uniform("u_seaCentre"), 1, glm::value_ptr(centre));
-    glUniform1f(_waterProgram.Uniform("u_seaExtent"), SEA_EXTENT);
     glUniformMatrix4fv(_waterProgram.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(_waterProgram.Uniform("u_cameraPosition"), 1, glm::value_ptr(view.position));
     glUniform3fv(_waterProgram.Uniform("u_lightDirection"), 1, glm::value_ptr(_lighting.towardsLight));
@@ -284,11 +274,12 @@ void Renderer::DrawWater(const WaterSurface& water, const glm::mat4& viewProject
     glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1, glm::value_ptr(LinearRgb(NearColor(water, _seaMaterials))));
     glUniform3fv(_waterProgram.Uniform("u_farColor"), 1, glm::value_ptr(LinearRgb(water.farColor)));
     glUniform3fv(_waterProgram.Uniform("u_crestColor"), 1, glm::value_ptr(LinearRgb(water.crestColor)));
-    // Far off, the sea takes on the sky's horizon colour, half way.
-    const glm::vec3 haze =
-        glm::mix(LinearRgb(water.farColor), LinearRgb(RenderSettings::Current().sky.horizon), 0.5f);
-    glUniform3fv(_waterProgram.Uniform("u_hazeColor"), 1, glm::value_ptr(haze));
+    glUniform3fv(_waterProgram.Uniform("u_hazeColor"), 1,
+                 glm::value_ptr(LinearRgb(RenderSettings::Current().sky.horizon)));
     glUniform2fv(_waterProgram.Uniform("u_depthRange"), 1, glm::value_ptr(SEA_DEPTH_RANGE));
+    glUniform2fv(_waterProgram.Uniform("u_waveFade"), 1, glm::value_ptr(SEA_WAVE_FADE));
+    const float hazeEnd = std::max(SEA_HAZE_START + 1, view.farClip * SEA_HAZE_END_OF_FAR_PLANE);
+    glUniform2f(_waterProgram.Uniform("u_hazeRange"), SEA_HAZE_START, hazeEnd);
     glDisable(GL_CULL_FACE);
     _waterGrid->Draw();
     glEnable(GL_CULL_FACE);

@@ -54,14 +54,15 @@ void main() {
 }
 )";
 
-// The sea: a grid laid out around the water's position on its rest plane, lifted by the wave
-// function and shaded per vertex, each triangle taking its first vertex's colour whole (flat), which
-// gives the faceted low-poly look and keeps the per-pixel cost of the largest surface on screen to
-// nothing. Tinted from near to far, lighter on the crests, hazing into the horizon.
+// The sea: its grid (world units around the water's object, on the rest plane) lifted by the wave
+// function. The waves flatten out with distance from the camera, before the grid's coarse far cells
+// could alias them into stripes. Each vertex works out its whole colour: the albedo deepening from
+// near to far, the crest tint, light and sun glint, then haze into the sky's horizon colour. Near
+// the camera each triangle takes one vertex's colour whole (flat), the faceted low-poly look; where
+// the waves have calmed the colour interpolates smoothly instead, so that the far sea shows no bands.
 constexpr std::string_view WATER_VERTEX = R"(
 layout(location = 0) in vec3 a_position;
 uniform vec3 u_seaCentre;
-uniform float u_seaExtent;
 uniform mat4 u_viewProjection;
 uniform vec3 u_cameraPosition;
 uniform vec3 u_lightDirection;
@@ -72,40 +73,52 @@ uniform vec3 u_nearColor;
 uniform vec3 u_farColor;
 uniform vec3 u_crestColor;
 uniform vec3 u_hazeColor;
+// Horizontal distances from the camera, world units: near to far colour, full to flat waves, clear
+// to hazed.
 uniform vec2 u_depthRange;
-flat out vec3 v_color;
+uniform vec2 u_waveFade;
+uniform vec2 u_hazeRange;
+// How much steeper the facets are shaded than the gentle waves really are, so that they read.
+const float FACET_CONTRAST = 2.0;
+flat out vec3 v_facet;
+out vec3 v_smooth;
+out float v_calm;
 void main() {
-    vec3 world = u_seaCentre + vec3(a_position.x, 0.0, a_position.z) * u_seaExtent;
-    float height = SeaHeight(world.xz);
-    vec2 slope = SeaSlope(world.xz);
+    vec3 world = u_seaCentre + vec3(a_position.x, 0.0, a_position.z);
+    float distance = length(world.xz - u_cameraPosition.xz);
+    float waves = 1.0 - smoothstep(u_waveFade.x, u_waveFade.y, distance);
+    float height = SeaHeight(world.xz) * waves;
+    vec2 slope = SeaSlope(world.xz) * (waves * FACET_CONTRAST);
     world.y += height;
     vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
     vec3 toCamera = normalize(u_cameraPosition - world);
-    float distance = length(world.xz - u_cameraPosition.xz);
-    float depth = smoothstep(u_depthRange.x, u_depthRange.y, distance);
-    vec3 albedo = mix(u_nearColor, u_farColor, depth);
-    float crest = smoothstep(0.35, 1.0, height / max(abs(u_waveHeight), 0.001));
-    albedo = mix(albedo, u_crestColor, crest * 0.6);
+    vec3 albedo = mix(u_nearColor, u_farColor, smoothstep(u_depthRange.x, u_depthRange.y, distance));
+    float crest = smoothstep(0.45, 1.0, height / max(abs(u_waveHeight), 0.001)) * 0.45 * waves;
+    albedo = mix(albedo, u_crestColor, crest);
     float diffuse = max(dot(normal, u_lightDirection), 0.0);
-    vec3 color = albedo * (u_ambientColor + u_lightColor * diffuse * 0.6 + 0.25);
+    vec3 color = albedo * (u_ambientColor + u_lightColor * diffuse * 0.55 + 0.3);
     float glint = max(dot(reflect(-u_lightDirection, normal), toCamera), 0.0);
     glint *= glint;
     glint *= glint;
     glint *= glint;
     glint *= glint;
     glint *= glint;
-    color += u_lightColor * glint * 0.35;
-    float haze = smoothstep(u_depthRange.y * 2.0, u_depthRange.y * 12.0, distance);
-    v_color = ToSrgb(mix(color, u_hazeColor, haze * 0.7));
+    color += u_lightColor * (glint * 0.3 * waves);
+    color = ToSrgb(mix(color, u_hazeColor, smoothstep(u_hazeRange.x, u_hazeRange.y, distance)));
+    v_facet = color;
+    v_smooth = color;
+    v_calm = 1.0 - waves;
     gl_Position = u_viewProjection * vec4(world, 1.0);
 }
 )";
 
 constexpr std::string_view WATER_FRAGMENT = R"(
-flat in vec3 v_color;
+flat in vec3 v_facet;
+in vec3 v_smooth;
+in float v_calm;
 layout(location = 0) out vec4 o_color;
 void main() {
-    o_color = vec4(v_color, 1.0);
+    o_color = vec4(mix(v_facet, v_smooth, v_calm), 1.0);
 }
 )";
 

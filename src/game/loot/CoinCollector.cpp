@@ -21,7 +21,10 @@ void CoinCollector::GetCoins() {
 
 void CoinCollector::GetCoins(const glm::vec3& position) {
     Pay();
-    if (coinEffect) coinEffect->GetTransform().SetPosition(position);
+    if (engine::ParticleSystem* effect = coinEffect.Get()) {
+        effect->GetTransform().SetPosition(position);
+        effect->Emit(effect->burst);
+    }
     SpawnLoot(position);
 }
 

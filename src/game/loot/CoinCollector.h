@@ -12,7 +12,8 @@
 namespace game {
 
 // Pays `coinCount` coins to the session and bursts COINS_PER_PAYMENT popping coins (the "Coin"
-// template) from the spot, which fly to the player. On the raft and on each shark.
+// template) from the spot, which fly to the player. On the raft and on each shark. `coinEffect` is a
+// particle system of the same tree, best left switched off: only a payment at a spot bursts it.
 class CoinCollector final : public engine::Component {
 public:
     static constexpr std::string_view COIN_PATH = "Coin";
@@ -29,7 +30,7 @@ public:
 
     // From the collector's own position; the effect stays where it is.
     void GetCoins();
-    // At `position`, where the effect moves too.
+    // At `position`, where the effect moves and bursts (its `burst` count of particles at once).
     void GetCoins(const glm::vec3& position);
 
 private:

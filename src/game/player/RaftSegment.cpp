@@ -10,6 +10,9 @@
 #include "engine/core/TransformExtensions.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Instantiate.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenValues.h"
+#include "services/AudioManager.h"
 #include "game/flow/Level.h"
 #include "game/player/SessionLinks.h"
 #include "support/log/PlatformLog.h"
@@ -29,6 +32,12 @@ void RaftSegment::Init(float health) {
             points.push_back(&container.GetChild(i).GetSceneObject());
     }
     _lootPoints = LootPoints(points);
+    _restScale = GetTransform().LocalScale();
+    std::vector<engine::MeshRenderer*> meshes;
+    GetSceneObject().GetComponentsInChildren(meshes, true);
+    _meshColors.clear();
+    for (engine::MeshRenderer* mesh : meshes)
+        _meshColors.emplace_back(engine::Ref<engine::MeshRenderer>(mesh), mesh->material.color);
 }
 
 void RaftSegment::Spawn(const engine::ResourceRef<engine::Template>& effect) const {
@@ -39,6 +48,43 @@ void RaftSegment::Active() {
     GetSceneObject().SetActive(true);
     _health = _maxHealth;
     Spawn(activeFx);
+    Grow();
+}
+
+void RaftSegment::Grow() {
+    engine::Transform& transform = GetTransform();
+    _grow.Kill();
+    transform.SetLocalScale(_restScale * BUILT_FROM);
+    _grow = engine::TweenValue<glm::vec3>(
+                *this, [&transform] { return transform.LocalScale(); },
+                [&transform](const glm::vec3& scale) { transform.SetLocalScale(scale); }, _restScale, buildTime.Get())
+                .SetEase(engine::Ease::EaseOutBack);
+}
+
+void RaftSegment::Hit() {
+    if (services::AudioManager* audio = services::AudioManager::Instance()) audio->Play("hit");
+    engine::Transform& transform = GetTransform();
+    // A fresh shake starts from where the last one would have ended, never from an offset.
+    _shake.Complete();
+    const float angle = support::Random::Range(0.0f, 6.2831853f);
+    _shake = engine::TweenPunchLocalPosition(transform, glm::vec3(std::cos(angle), 0, std::sin(angle)) * hitShake.Get(), hitTime.Get());
+    _flashTween.Kill();
+    Flash(1);
+    _flashTween = engine::TweenValue<float>(
+        *this, [this] { return _flash; }, [this](const float& amount) { Flash(amount); }, 0.0f, hitTime.Get());
+}
+
+void RaftSegment::Flash(float amount) {
+    _flash = amount;
+    for (const auto& [mesh, color] : _meshColors)
+        if (engine::MeshRenderer* renderer = mesh.Get())
+            renderer->material.color = engine::TweenLerp(color, engine::Color{hitColor.r, hitColor.g, hitColor.b, color.a}, amount);
+}
+
+void RaftSegment::EndFeedback() {
+    _grow.Complete();
+    _shake.Complete();
+    _flashTween.Complete();
 }
 
 void RaftSegment::DamagePart(float damage) {
@@ -46,16 +92,20 @@ void RaftSegment::DamagePart(float damage) {
     std::array<char, 128> line{};
     const auto written = fmt::format_to_n(line.data(), line.size(), "DamagePart {}", GetSceneObject().Name());
     support::PlatformLog::Info(std::string_view(line.data(), std::min(written.size, line.size())));
+    const bool standing = ActiveSelf();
     _health -= damage;
     OnDamage.Raise();
-    if (_health > 0)
+    if (_health > 0) {
         Spawn(damageFx);
-    else
+        if (standing) Hit();
+    } else {
         Destroy();
+    }
 }
 
 void RaftSegment::Destroy() {
     Spawn(activeFx);
+    EndFeedback();
     _lootPoints.RemoveAllLoot();
     GetSceneObject().SetActive(false);
     OnBreak.Raise();

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -8,6 +12,10 @@
 #include "engine/reflect/ResourceRef.h"
 #include "engine/reflect/Template.h"
 #include "engine/environment/WaterSurface.h"
+#include "engine/reflect/Bounded.h"
+#include "engine/reflect/Color.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/loot/LootPoints.h"
 
 namespace game {
@@ -16,13 +24,23 @@ namespace game {
 // below it breaks: its cups float away, it is deactivated, OnBreak is raised and then both its
 // events drop every subscriber (the builder subscribes again when it builds the cell anew). After
 // every frame it rides the level's wave (the water's own HeightAt), WATER_CLEARANCE above it.
+//
+// Feedback: a built cell grows from BUILT_FROM of its size to its size over `buildTime` seconds with
+// an overshoot (EaseOutBack); damage to a standing cell plays "hit", shakes it sideways by up to
+// `hitShake` world units and flashes its meshes towards `hitColor`, both fading out over `hitTime`
+// seconds. A break ends both at once, so a cell built again starts from its own place and colours.
 class RaftSegment final : public engine::Component {
 public:
     static constexpr float WATER_CLEARANCE = 0.05f;
+    static constexpr float BUILT_FROM = 0.05f;
 
     engine::Ref<engine::Transform> eatingPosition;
     engine::ResourceRef<engine::Template> activeFx;
     engine::ResourceRef<engine::Template> damageFx;
+    engine::Bounded<float, engine::NonNegative> buildTime = 0.4f;  // seconds
+    engine::Bounded<float, engine::NonNegative> hitTime = 0.3f;    // seconds
+    engine::Bounded<float, engine::NonNegative> hitShake = 0.12f;  // world units
+    engine::Color hitColor{0.91f, 0.31f, 0.36f, 1};
 
     template <class V>
     static void Fields(V& v) {
@@ -30,18 +48,23 @@ public:
         v("activeFx", &RaftSegment::activeFx);
         v("damageFx", &RaftSegment::damageFx);
         v("_lootPointsContainer", &RaftSegment::_lootPointsContainer);
+        v("buildTime", &RaftSegment::buildTime);
+        v("hitTime", &RaftSegment::hitTime);
+        v("hitShake", &RaftSegment::hitShake);
+        v("hitColor", &RaftSegment::hitColor);
     }
 
     engine::Event<> OnDamage;
     engine::Event<> OnBreak;
 
     // Full health `health`; takes the level's water; turns to a random quarter-turn yaw; builds
-    // the cup slots from the container's children.
+    // the cup slots from the container's children. Its scale and its meshes' colours now are the
+    // ones the feedback returns to.
     void Init(float health);
-    // Built (again): active at full health, with the active effect.
+    // Built (again): active at full health, with the active effect, growing into place.
     void Active();
-    // Writes "DamagePart <name>", takes `damage`, raises OnDamage, then shows the damage effect or
-    // breaks.
+    // Writes "DamagePart <name>", takes `damage`, raises OnDamage, then shows the damage effect (and,
+    // standing, the hit feedback) or breaks.
     void DamagePart(float damage);
     void Destroy();
     // One point back, up to full health.
@@ -61,11 +84,20 @@ private:
     // Sets health directly, for the builder's repair.
     void AddHealth(float amount) { _health += amount; }
     void Spawn(const engine::ResourceRef<engine::Template>& effect) const;
+    void Grow();
+    void Hit();
+    // Blends every mesh of the cell from its own colour (0) to hitColor (1).
+    void Flash(float amount);
+    void EndFeedback();
 
     float _health = 3, _maxHealth = 3;
     engine::Ref<engine::SceneObject> _lootPointsContainer;
     LootPoints _lootPoints;
     engine::Ref<engine::WaterSurface> _water;
+    glm::vec3 _restScale{1, 1, 1};
+    std::vector<std::pair<engine::Ref<engine::MeshRenderer>, engine::Color>> _meshColors;
+    float _flash = 0;
+    engine::Tween _grow, _shake, _flashTween;
 };
 
 }  // namespace game

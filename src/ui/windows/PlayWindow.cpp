@@ -8,6 +8,7 @@
 #include "game/loot/CoinCamera.h"
 #include "game/player/Player.h"
 #include "game/progress/Save.h"
+#include "ui/windows/LevelCaption.h"
 
 namespace ui {
 
@@ -44,6 +45,7 @@ void PlayWindow::UpdateCoins(std::int32_t coinsAmount) {
 }
 
 void PlayWindow::OnShowed() {
+    if (levelText) levelText->SetText(LevelCaption());
     UpdateCoins(0);
 }
 

@@ -15,14 +15,18 @@ class Level;
 
 namespace ui {
 
-// The in-level display: the level's progress as a bar with an icon sliding along it (hidden while
-// the level timer is paused) and the coin counter (saved coins plus those earned in this level).
+// The in-level display: the level number, the level's progress as a bar with an icon sliding along
+// it (hidden while the level timer is paused), the coin counter (saved coins plus those earned in
+// this level) and the joystick the player aims with, which its template holds so that the joystick
+// is on screen, and can be pressed, exactly while this window is visible.
 class PlayWindow final : public Window {
 public:
     engine::Ref<engine::SceneObject> progressBarContainer;
     engine::Ref<engine::Image> progressBar;
     engine::Ref<engine::UiRect> progressBarIcon;
     engine::Ref<engine::Text> coins;
+    // Set to "Level {0}" on every show; none: no level number on screen.
+    engine::Ref<engine::Text> levelText;
 
     template <class V>
     static void Fields(V& v) {
@@ -30,6 +34,7 @@ public:
         v("progressBar", &PlayWindow::progressBar);
         v("progressBarIcon", &PlayWindow::progressBarIcon);
         v("coins", &PlayWindow::coins);
+        v("levelText", &PlayWindow::levelText);
     }
 
     bool NeedShowBackground() const override { return false; }

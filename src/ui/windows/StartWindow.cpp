@@ -1,10 +1,7 @@
 #include "ui/windows/StartWindow.h"
 
-#include <fmt/format.h>
-
-#include "game/flow/G.h"
-#include "game/progress/Save.h"
 #include "ui/framework/WindowsController.h"
+#include "ui/windows/LevelCaption.h"
 #include "ui/windows/MenuWindow.h"
 
 namespace ui {
@@ -24,7 +21,7 @@ void StartWindow::SettingsClick() {
 }
 
 void StartWindow::OnShowed() {
-    if (levelText) levelText->SetText(fmt::format("Level {0}", game::G::Instance()->Save().LevelNumber()));
+    if (levelText) levelText->SetText(LevelCaption());
 }
 
 void StartWindow::OnHided() {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "app/autoplay/Bot.h"
 
@@ -27,7 +29,7 @@ struct Taps final : InputSink {
 
 // A bot whose throws go exactly where it means them to.
 Bot SteadyBot(std::int32_t reactionFrames = 3) {
-    return Bot(7, BotSkill{.reactionFrames = reactionFrames, .aimSpreadDegrees = 0, .lengthSpread = 0});
+    return Bot(7, BotSkill{.buttonReactionFrames = reactionFrames});
 }
 
 BotView Water(std::vector<Sighting> sightings) {
@@ -142,6 +144,126 @@ TEST(Bot, TheSameSeedMakesTheSameTouches) {
     };
     EXPECT_EQ(play(3), play(3));
     EXPECT_NE(play(3), play(4)) << "the throws stray by the seed";
+}
+
+// The world direction, degrees from +X towards +Z, that a finger at `at` on the stick aims at: away
+// from the drag, the stick's y up being world +Z.
+float AimDegrees(glm::vec2 at) {
+    const glm::vec2 drag = at - STICK.centre;
+    return glm::degrees(std::atan2(drag.y, -drag.x));
+}
+
+// Holds the bot through a marker that grows by `step` a frame from 3 until it lets go; answers the
+// marker length at the release, or -1 when it never let go.
+float MarkerAtRelease(Bot& bot, BotView& view, Taps& taps, float step = 0.1f) {
+    for (float marker = 3; marker < 12; marker += step) {
+        view.marker = marker;
+        bot.Step(view, FRAME, taps);
+        if (!taps.records.empty() && taps.records.back().phase == InputPhase::Up) return marker;
+    }
+    return -1;
+}
+
+TEST(Bot, TakesItsReactionTimeBeforeItPresses) {
+    Bot bot(7, BotSkill{.reactionSeconds = 0.5f});
+    Taps taps;
+    const BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, 5}}});
+    int frames = 0;
+    while (taps.records.empty() && frames < 120) {
+        bot.Step(view, FRAME, taps);
+        ++frames;
+    }
+    EXPECT_GE(frames, 0.5f * 0.6f / FRAME) << "no quicker than the shortest reaction";
+    EXPECT_LE(frames, 0.5f * 1.4f / FRAME + 1) << "no slower than the longest";
+}
+
+TEST(Bot, KeepsItsEyesOnOneTargetUntilItThrows) {
+    Bot bot(7, BotSkill{.reactionSeconds = 0.2f});
+    Taps taps;
+    BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, 5}}});
+    bot.Step(view, FRAME, taps);
+    // A shark surfaces to the right while the bot is still reacting to the board, and stays while it aims.
+    view.sightings.push_back({Sighting::Kind::Shark, 2, {4, 0, 0}});
+    for (int frame = 0; frame < 30 && taps.records.empty(); ++frame) bot.Step(view, FRAME, taps);
+    ASSERT_FALSE(taps.records.empty());
+    EXPECT_NEAR(AimDegrees(taps.records.back().position), 90, 1e-3f) << "pressed for the board ahead";
+    EXPECT_NE(MarkerAtRelease(bot, view, taps), -1);
+    EXPECT_NEAR(AimDegrees(taps.records.back().position), 90, 1e-3f) << "and thrown at it";
+    EXPECT_EQ(bot.Throws(), 1);
+}
+
+TEST(Bot, ATargetThatGoesWhileItReactsSendsItsEyesToTheNextOne) {
+    Bot bot(7, BotSkill{.reactionSeconds = 0.3f});
+    Taps taps;
+    BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, 5}}});
+    bot.Step(view, FRAME, taps);
+    view.sightings = {{Sighting::Kind::Board, 2, {-4, 0, 0}}};
+    for (int frame = 0; frame < 60 && taps.records.empty(); ++frame) bot.Step(view, FRAME, taps);
+    ASSERT_FALSE(taps.records.empty());
+    EXPECT_NEAR(std::abs(AimDegrees(taps.records.back().position)), 180, 1e-3f) << "the board to the left";
+}
+
+TEST(Bot, ADistractedBotGoesForLootWhileASharkBites) {
+    struct Case {
+        float distraction;
+        float aimDegrees;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 90}}) {
+        Bot bot(7, BotSkill{.distractionChance = c.distraction});
+        Taps taps;
+        const BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, 5}}, {Sighting::Kind::Shark, 2, {4, 0, 0}}});
+        bot.Step(view, FRAME, taps);
+        ASSERT_FALSE(taps.records.empty());
+        EXPECT_NEAR(AimDegrees(taps.records.back().position), c.aimDegrees, 1e-3f) << "distraction " << c.distraction;
+    }
+}
+
+TEST(Bot, ASlippingThrowIsLetGoShortOfItsTarget) {
+    Bot bot(7, BotSkill{.slipChance = 1});
+    Taps taps;
+    // Within the first guess of a throw's reach (6), which it aims at.
+    BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, 7}}});
+    bot.Step(view, FRAME, taps);
+    const float released = MarkerAtRelease(bot, view, taps);
+    EXPECT_GE(released, 3);
+    EXPECT_LT(released, 6 * 0.9f + 0.1f) << "short of the throw it wanted";
+    EXPECT_EQ(bot.Throws(), 1);
+}
+
+TEST(Bot, ThrowsStrayMoreTheFartherTheyGo) {
+    // The spread of the release direction over many seeds, at a board near and far.
+    const auto spread = [](float distance) {
+        float sum = 0, sumSquares = 0;
+        constexpr int SEEDS = 200;
+        for (int seed = 0; seed < SEEDS; ++seed) {
+            Bot bot(static_cast<std::uint32_t>(seed), BotSkill{.aimSpreadDegrees = 1, .aimSpreadDegreesPerUnit = 1});
+            Taps taps;
+            BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, distance}}});
+            bot.Step(view, FRAME, taps);
+            if (MarkerAtRelease(bot, view, taps, 0.5f) == -1) ADD_FAILURE() << "never let go";
+            const float error = AimDegrees(taps.records.back().position) - 90;
+            sum += error;
+            sumSquares += error * error;
+        }
+        return std::sqrt(sumSquares / SEEDS - (sum / SEEDS) * (sum / SEEDS));
+    };
+    const float near = spread(2), far = spread(7);
+    EXPECT_NEAR(near, 3, 0.6f);
+    EXPECT_NEAR(far, 8, 1.5f);
+}
+
+TEST(BotSkill, ABeginnerIsSlowerAndLessSureThanAnExpertInEveryRespect) {
+    const BotSkill beginner = SkillAt(0), typical = SkillAt(TYPICAL_SKILL), expert = SkillAt(1);
+    const auto worse = [](const BotSkill& a, const BotSkill& b) {
+        return a.buttonReactionFrames > b.buttonReactionFrames && a.reactionSeconds > b.reactionSeconds &&
+               a.aimSpreadDegrees > b.aimSpreadDegrees && a.aimSpreadDegreesPerUnit > b.aimSpreadDegreesPerUnit &&
+               a.lengthSpreadShare > b.lengthSpreadShare && a.slipChance > b.slipChance &&
+               a.distractionChance > b.distractionChance;
+    };
+    EXPECT_TRUE(worse(beginner, typical));
+    EXPECT_TRUE(worse(typical, expert));
+    EXPECT_EQ(SkillAt(-1).reactionSeconds, beginner.reactionSeconds) << "clamped below";
+    EXPECT_EQ(SkillAt(2).reactionSeconds, expert.reactionSeconds) << "and above";
 }
 
 }  // namespace

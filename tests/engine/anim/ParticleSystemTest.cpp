@@ -89,6 +89,45 @@ TEST_F(ParticleSystemTest, HeadingsStayInsideTheConeOfTheRotatedDirection) {
     }
 }
 
+// Positions across the direction: inside the disc, or on its rim; the radial speed pushes each
+// particle straight away from the centre, in that plane.
+TEST_F(ParticleSystemTest, RimAndRadialSpeedShapeRingsAcrossTheDirection) {
+    struct Case {
+        const char* fields;
+        bool onRim;
+        float radialSpeed;
+    };
+    const Case cases[] = {
+        {R"(, "radius": 1.5)", false, 0},
+        {R"(, "radius": 1.5, "onRim": true)", true, 0},
+        {R"(, "radius": 1.5, "onRim": true, "radialSpeed": 2)", true, 2},
+        {R"(, "radius": 1.5, "radialSpeed": -0.5)", false, -0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        ParticleSystem& system = Make(std::string(R"(, "rate": 0, "burst": 50, "startSpeed": 0, "lifetime": 5)") + c.fields);
+        system.GetTransform().SetPosition({3, 1, -2});
+        Frames(1);
+        ASSERT_EQ(system.ParticleCount(), 50u);
+        bool someInside = false;
+        for (const Particle& particle : system.Particles()) {
+            const glm::vec3 offset = particle.position - glm::vec3(3, 1, -2);
+            EXPECT_NEAR(offset.y, 0, 1e-5) << "the disc lies across the upward direction";
+            if (c.onRim) {
+                EXPECT_NEAR(glm::length(offset), 1.5f, 1e-4);
+            }
+            EXPECT_LE(glm::length(offset), 1.5f + 1e-4);
+            someInside = someInside || glm::length(offset) < 1.4f;
+            EXPECT_NEAR(glm::length(particle.velocity), std::abs(c.radialSpeed), 1e-4);
+            if (c.radialSpeed != 0 && glm::length(offset) > 1e-3f) {
+                EXPECT_NEAR(glm::dot(glm::normalize(particle.velocity), glm::normalize(offset)), c.radialSpeed > 0 ? 1 : -1, 1e-4);
+            }
+        }
+        EXPECT_EQ(someInside, !c.onRim);
+        world.DestroyImmediate(system.GetSceneObject());
+    }
+}
+
 TEST_F(ParticleSystemTest, ParticlesFallAgeAndChangeSizeAndColourOverLife) {
     ParticleSystem& system = Make(R"(, "rate": 0, "burst": 1, "startSpeed": 0, "lifetime": 2, "startSize": 0.4,
         "gravity": [0, -10, 0],
@@ -115,6 +154,27 @@ TEST_F(ParticleSystemTest, AFinishedSystemDestroysItselfWhenAsked) {
     EXPECT_TRUE(object) << "particles still live";
     Frames(20);
     EXPECT_FALSE(object);
+}
+
+// An effect of several systems is one tree: its root, done first, waits for the systems below it,
+// so spawning it on every catch leaves nothing behind once each copy has played.
+TEST_F(ParticleSystemTest, AnEffectTreeGoesOnceEverySystemInItHasPlayed) {
+    WithFiles({{"Fx.json", R"({"components": [{"type": "ParticleSystem", "rate": 0, "burst": 3, "duration": 0.05,
+                                 "lifetime": 0.1, "destroyWhenDone": true}],
+                "children": [{"name": "Slow", "components": [{"type": "ParticleSystem", "rate": 0, "burst": 2,
+                                 "duration": 0.05, "lifetime": 1}]},
+                             {"name": "Off", "components": [{"type": "ParticleSystem", "emitting": false}]}]})"}});
+    const std::size_t before = world.RootCount();
+    std::vector<Ref<SceneObject>> effects;
+    for (int i = 0; i < 5; ++i) {
+        effects.emplace_back(Spawn("Fx"));
+        Frames(10);
+    }
+    EXPECT_TRUE(effects.back()) << "the slow child still has particles";
+    EXPECT_TRUE(effects.back()->GetTransform().GetChild(0).GetSceneObject().GetComponent<ParticleSystem>()->ParticleCount() > 0);
+    Frames(70);
+    for (const Ref<SceneObject>& effect : effects) EXPECT_FALSE(effect);
+    EXPECT_EQ(world.RootCount(), before);
 }
 
 TEST_F(ParticleSystemTest, ASystemSwitchedOffFromTheStartIsNotDone) {

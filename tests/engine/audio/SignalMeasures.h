@@ -27,4 +27,29 @@ inline int Peak(std::span<const std::int16_t> samples) {
     return peak;
 }
 
+// The largest jump between neighbouring samples: a click, where a clip cuts or starts off zero, is
+// a jump of a large share of the peak; a smooth tone of frequency f and peak A jumps at most
+// 2 pi f A / rate.
+inline int LargestStep(std::span<const std::int16_t> samples) {
+    int step = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        step = std::max(step, std::abs(static_cast<int>(samples[i]) - static_cast<int>(samples[i - 1])));
+    return step;
+}
+
+// The root-mean-square frequency, from the energy of the first difference against the signal's:
+// a sine's own frequency, about 1.1 times the fundamental for a triangle, far above it for square
+// waves and clicks. A measure of how harsh a sound is.
+inline double RmsFrequency(std::span<const std::int16_t> samples, double sampleRate) {
+    double energy = 0, differenceEnergy = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        energy += static_cast<double>(samples[i]) * samples[i];
+        if (i == 0) continue;
+        const double difference = static_cast<double>(samples[i]) - samples[i - 1];
+        differenceEnergy += difference * difference;
+    }
+    if (energy == 0) return 0;
+    return sampleRate / (2 * 3.14159265358979323846) * std::sqrt(differenceEnergy / energy);
+}
+
 }  // namespace audio_test

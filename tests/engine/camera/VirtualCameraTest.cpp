@@ -1,5 +1,6 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "CameraFixture.h"
@@ -72,6 +73,22 @@ TEST_F(VirtualCameraTest, LookAtTurnsItsForwardToTheTarget) {
     camera.body.followOffset = {0, 0, -4};
     Frames(1, 0.1f);
     ExpectNear(camera.GetTransform().Forward(), {0, 0, 1});
+}
+
+TEST_F(VirtualCameraTest, LookAtOffsetAimsAtAPointBesideTheTarget) {
+    // Following from behind and above while looking at a point ahead of the target: the view turns
+    // up from the target towards that point, so the target sits low in the picture.
+    camera.follow = target;
+    camera.lookAt = target;
+    camera.body.followOffset = {0, 4, -4};
+    camera.lookAtOffset = {0, 0, 4};
+    Frames(1, 0.1f);
+    ExpectNear(camera.GetTransform().Position(), {5, 4, 1});
+    ExpectNear(camera.GetTransform().Forward(), glm::normalize(glm::vec3(0, -4, 8)));
+    // The offset is in world axes: turning the target does not turn the aim.
+    target.SetEulerAngles({0, 90, 0});
+    Frames(1, 0.1f);
+    ExpectNear(camera.GetTransform().Forward(), glm::normalize(glm::vec3(0, -4, 8)));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/World.h"
 #include "engine/input/FingerInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputGroup.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -28,6 +31,7 @@ protected:
         rect.sizeDelta = {300, 300};
         rect.SetAnchoredPosition(glm::vec2(0, 300));
         base.AddComponent<Image>();
+        group = &base.AddComponent<InputGroup>();
         SceneObject& knobObject = world.CreateObject("Knob", &base.GetTransform());
         knobObject.AddComponent<UiRect>().sizeDelta = {100, 100};
         knobObject.AddComponent<Image>();
@@ -47,6 +51,7 @@ protected:
     World world;
     FingerInput& input = FingerInput::Current();
     Joystick* joystick = nullptr;
+    InputGroup* group = nullptr;
     int presses = 0, releases = 0;
 };
 
@@ -110,6 +115,34 @@ TEST_F(JoystickTest, DisablingItWhileHeldReleasesIt) {
     joystick->GetSceneObject().SetActive(true);
     Touch(InputPhase::Up, {150, 0});
     EXPECT_EQ(releases, 1);
+}
+
+TEST_F(JoystickTest, ItIsFaintAtRestAndFullWhileHeld) {
+    joystick->restAlpha = 0.4f;
+    joystick->heldAlpha = 1.0f;
+    joystick->GetSceneObject().SetActive(false);
+    joystick->GetSceneObject().SetActive(true);
+    const Image& knobImage = *joystick->knob->GetComponent<Image>();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        float alpha;
+    } const steps[] = {
+        {"shown", [] {}, 0.4f},
+        {"pressed", [&] { Touch(InputPhase::Down, {0, 0}); }, 1.0f},
+        {"dragged", [&] { Touch(InputPhase::Move, {100, 0}); }, 1.0f},
+        {"released", [&] { Touch(InputPhase::Up, {100, 0}); }, 0.4f},
+        {"pressed again", [&] { Touch(InputPhase::Down, {0, 0}); }, 1.0f},
+        {"hidden while held", [&] { joystick->GetSceneObject().SetActive(false); }, 0.4f},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_FLOAT_EQ(group->alpha, step.alpha) << step.what;
+        Canvas::LayoutAll();
+        if (joystick->IsActiveAndEnabled()) {
+            EXPECT_FLOAT_EQ(knobImage.DrawColor().a, step.alpha) << step.what;
+        }
+    }
 }
 
 }  // namespace

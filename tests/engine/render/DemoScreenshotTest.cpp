@@ -133,8 +133,18 @@ TEST_F(DemoScreenshot, SkyAboveTheCamerasHorizonAndSeaBelowIt) {
         EXPECT_LT(sea.r, 120) << "sea at " << x;
         EXPECT_GT(sea.b, sea.r + 80) << "sea at " << x;
     }
-    const Rgb nearSea = At(*frame, 270, 940);
-    EXPECT_TRUE(Near(nearSea, {0x35, 0xC9, 0xE0}, 40)) << nearSea.r << "," << nearSea.g << "," << nearSea.b;
+    // Near the camera the sea is its near colour, give or take the light on each facet and the crests:
+    // on average over a patch of facets.
+    Rgb sum{0, 0, 0};
+    constexpr int PATCH = 40;
+    for (int y = 960 - PATCH; y < 960; ++y)
+        for (int x = 270 - PATCH; x < 270 + PATCH; ++x) {
+            const Rgb pixel = At(*frame, x, y);
+            sum = {sum.r + pixel.r, sum.g + pixel.g, sum.b + pixel.b};
+        }
+    const int count = PATCH * PATCH * 2;
+    const Rgb nearSea{sum.r / count, sum.g / count, sum.b / count};
+    EXPECT_TRUE(Near(nearSea, {0x35, 0xC9, 0xE0}, 30)) << nearSea.r << "," << nearSea.g << "," << nearSea.b;
 }
 
 TEST_F(DemoScreenshot, MatchesTheReferenceImage) {

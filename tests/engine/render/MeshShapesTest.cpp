@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -100,7 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ClosedCase{"Sphere", [] { return engine::MakeSphere(24, 16); }, PI / 6, 0.03},
                     ClosedCase{"Capsule", [] { return engine::MakeCapsule(1.0f, 24, 8); }, PI / 6, 0.03},
                     ClosedCase{"Board", [] { return engine::MakeBoard(); }, 0, 0},
-                    ClosedCase{"Fin", [] { return engine::MakeFin(); }, 0, 0}),
+                    ClosedCase{"Fin", [] { return engine::MakeFin(); }, 0, 0},
+                    ClosedCase{"RaftDeck", [] { return engine::MakeRaftDeck(); }, 0, 0},
+                    ClosedCase{"SharkBody", [] { return engine::MakeSharkBody(); }, 0, 0},
+                    ClosedCase{"Cup", [] { return engine::MakeCup(); }, 0, 0},
+                    ClosedCase{"Coin", [] { return engine::MakeCoin(); }, 0, 0},
+                    ClosedCase{"Island", [] { return engine::MakeIsland(); }, 0, 0},
+                    ClosedCase{"Rock", [] { return engine::MakeRock(); }, 0, 0}),
     [](const testing::TestParamInfo<ClosedCase>& info) { return info.param.name; });
 
 TEST(MeshShapes, TallCapsuleKeepsRoundCapsAndItsHeight) {
@@ -154,6 +161,93 @@ TEST(PropMeshes, BoardTopIsLighterThanItsBody) {
         const bool top = vertex.normal.y > 0.99f;
         EXPECT_EQ(vertex.tint.r > 1.0f, top) << "at y " << vertex.position.y;
     }
+}
+
+glm::vec3 Srgb(unsigned hex) {
+    return glm::vec3((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF) / 255.0f;
+}
+
+// A mesh that carries its own colours for a white material: which colours it may use at all, which
+// show on the faces turned up in its upper half (what the play camera sees), and which on the faces
+// turned down in its lower half.
+struct PaintedCase {
+    std::string name;
+    std::function<Mesh()> make;
+    std::vector<unsigned> palette, seenFromAbove, seenFromBelow;
+};
+
+class PaintedMesh : public testing::TestWithParam<PaintedCase> {};
+
+testing::AssertionResult OneOf(const glm::vec3& tint, const std::vector<unsigned>& colours, const char* where) {
+    for (unsigned colour : colours)
+        if (glm::length(tint - Srgb(colour)) < 1e-4f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << where << " tint (" << tint.r * 255 << ", " << tint.g * 255 << ", "
+                                       << tint.b * 255 << ") is none of its colours";
+}
+
+TEST_P(PaintedMesh, ShowsItsPaletteWhereItIsSeen) {
+    const PaintedCase& painted = GetParam();
+    const Mesh mesh = painted.make();
+    for (const auto& vertex : mesh.vertices) {
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_GE(vertex.tint[channel], 0.0f);
+            EXPECT_LE(vertex.tint[channel], 1.0f);
+        }
+        EXPECT_TRUE(OneOf(vertex.tint, painted.palette, "a"));
+    }
+    int above = 0, below = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto& a = mesh.vertices[mesh.indices[i]];
+        const float centreY = (a.position.y + mesh.vertices[mesh.indices[i + 1]].position.y +
+                               mesh.vertices[mesh.indices[i + 2]].position.y) / 3;
+        if (a.normal.y > 0.9f && centreY > 0) {
+            ++above;
+            EXPECT_TRUE(OneOf(a.tint, painted.seenFromAbove, "an upper face's"));
+        }
+        if (a.normal.y < -0.9f && centreY < 0) {
+            ++below;
+            EXPECT_TRUE(OneOf(a.tint, painted.seenFromBelow, "a lower face's"));
+        }
+    }
+    EXPECT_GT(above, 0);
+    EXPECT_GT(below, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Props, PaintedMesh,
+    testing::Values(PaintedCase{"RaftDeck",
+                                [] { return engine::MakeRaftDeck(); },
+                                {0xC98B4F, 0xBF8249, 0x8B5A2B, 0xE3C28F},
+                                {0xC98B4F, 0xBF8249, 0xE3C28F},
+                                {0x8B5A2B}},
+                    PaintedCase{"SharkBody",
+                                [] { return engine::MakeSharkBody(); },
+                                {0x5A6B7D, 0xE6ECF0, 0x1C232B},
+                                {0x5A6B7D, 0x1C232B},
+                                {0xE6ECF0}},
+                    PaintedCase{"Cup",
+                                [] { return engine::MakeCup(); },
+                                {0xF2F2F2, 0xE8505B, 0xC4CAD0},
+                                {0xF2F2F2, 0xC4CAD0},
+                                {0xF2F2F2}},
+                    PaintedCase{"Coin", [] { return engine::MakeCoin(); }, {0xFFC83D, 0xE09A00}, {0xFFC83D}, {0xFFC83D}},
+                    PaintedCase{"Island", [] { return engine::MakeIsland(); }, {0xF2D59B, 0xD9B77A}, {0xF2D59B},
+                                {0xD9B77A}},
+                    PaintedCase{"Rock", [] { return engine::MakeRock(); }, {0xFFFFFF}, {0xFFFFFF}, {0xFFFFFF}}),
+    [](const testing::TestParamInfo<PaintedCase>& info) { return info.param.name; });
+
+TEST(PropMeshes, CupBandIsARedRingAroundTheWall) {
+    const Mesh cup = engine::MakeCup();
+    float low = 1, high = -1;
+    for (const auto& vertex : cup.vertices) {
+        if (glm::length(vertex.tint - Srgb(0xE8505B)) > 1e-4f) continue;
+        low = std::min(low, vertex.position.y);
+        high = std::max(high, vertex.position.y);
+        EXPECT_LT(std::abs(vertex.normal.y), 0.5f) << "the band faces sideways";
+    }
+    EXPECT_GT(low, -0.45f);
+    EXPECT_LT(high, 0.45f);
+    EXPECT_GT(high - low, 0.15f);
 }
 
 TEST(MeshKind, EveryKindBuildsAMesh) {
