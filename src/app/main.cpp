@@ -132,9 +132,9 @@ int main(int argc, char** argv) {
                    options.demo ? "--demo" : "--screenshot");
         return 2;
     }
-    if (options.bot && (options.headless || options.demo || !shot.window.empty())) {
+    if (options.bot && (options.headless || options.demo)) {
         fmt::print(stderr, "driftwood: --bot plays the game in its window; it cannot go with {}\n",
-                   options.headless ? "--headless (use --autoplay)" : options.demo ? "--demo" : "--window");
+                   options.headless ? "--headless (use --autoplay)" : "--demo");
         return 2;
     }
     if (!shot.window.empty()) {
