@@ -63,7 +63,6 @@ void RaftSegment::Grow() {
 }
 
 void RaftSegment::Hit() {
-    if (services::AudioManager* audio = services::AudioManager::Instance()) audio->Play("hit");
     engine::Transform& transform = GetTransform();
     // A fresh shake starts from where the last one would have ended, never from an offset.
     _shake.Complete();
@@ -97,6 +96,7 @@ void RaftSegment::DamagePart(float damage) {
     const auto written = fmt::format_to_n(line.data(), line.size(), "DamagePart {}", GetSceneObject().Name());
     support::PlatformLog::Info(std::string_view(line.data(), std::min(written.size, line.size())));
     const bool standing = ActiveSelf();
+    if (services::AudioManager* audio = services::AudioManager::Instance(); audio && standing) audio->Play("hit");
     _health -= damage;
     OnDamage.Raise();
     if (_health > 0) {

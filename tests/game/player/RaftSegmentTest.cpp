@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/flow/GameRun.h"
 #include "game/player/RaftBuilder.h"
+#include "services/AudioManager.h"
 
 namespace game {
 namespace {
@@ -110,6 +111,29 @@ TEST_F(SegmentFeedback, ABreakMidFeedbackLeavesTheSegmentToBeBuiltAgainAsItWas) 
     EXPECT_EQ(Colors(built), rest);
     EXPECT_EQ(Across(built), place);
     EXPECT_EQ(built.GetTransform().LocalScale(), glm::vec3(1));
+}
+
+// A bite thumps when it lands on a standing segment, the one that breaks it included; a bite
+// pending on a segment already gone is silent.
+TEST_F(SegmentFeedback, ABiteOnAStandingSegmentThumps) {
+    auto& audio = *engine::Instantiate(run.resources->Load<engine::Template>("AudioManager"))
+                       .GetComponent<services::AudioManager>();
+    audio.Init();
+    BuildTo(2);
+    struct Case {
+        const char* name;
+        float damage;
+        bool thump;
+    };
+    const Case cases[] = {{"a bite it holds", 1, true},
+                          {"the bite that breaks it", 5, true},
+                          {"a bite on the wreck", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        audio.Stop("hit");
+        raft->TryDamage(At(Segment::MiddleTop), c.damage);
+        EXPECT_EQ(audio.IsPlaying("hit"), c.thump);
+    }
 }
 
 // Every build, hit and break spawns its effect (and a build its coins) into the scene; all of it
