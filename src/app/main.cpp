@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot,
                    "Render --frames fixed steps (offscreen where there is no display) and write the last "
                    "frame to this PNG file");
+    cli.add_flag("--bot", options.bot,
+                 "In the window: the bot plays instead of you, one JSON line per level on standard output "
+                 "(headless, use --autoplay)");
     app::AddGameOptions(cli, game);
     app::AddAutoplayOptions(cli, autoplay);
     app::AddWindowShotOption(cli, shot);
@@ -127,6 +130,11 @@ int main(int argc, char** argv) {
     if (options.headless && (!options.screenshot.empty() || options.demo)) {
         fmt::print(stderr, "driftwood: {} needs rendering; drop --headless\n",
                    options.demo ? "--demo" : "--screenshot");
+        return 2;
+    }
+    if (options.bot && (options.headless || options.demo)) {
+        fmt::print(stderr, "driftwood: --bot plays the game in its window; it cannot go with {}\n",
+                   options.headless ? "--headless (use --autoplay)" : "--demo");
         return 2;
     }
     if (!shot.window.empty()) {

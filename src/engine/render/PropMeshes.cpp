@@ -211,7 +211,7 @@ Mesh MakeRaftDeck() {
                  PLANK_EDGE);
     }
     for (const float z : {-TIE_Z, TIE_Z})
-        AddBlock(mesh, {-0.48f, PLANK_TOP - 0.04f, z - 0.05f}, {0.48f, 0.5f, z + 0.05f}, ROPE, ROPE);
+        AddBlock(mesh, {-0.48f, PLANK_TOP - 0.04f, z - 0.035f}, {0.48f, 0.5f, z + 0.035f}, ROPE, ROPE);
     return FittedToUnitBox(std::move(mesh));
 }
 

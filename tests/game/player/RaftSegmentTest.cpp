@@ -55,7 +55,8 @@ TEST_F(SegmentFeedback, ABuiltSegmentGrowsPastItsSizeAndSettlesOnIt) {
     }
     EXPECT_GT(largest, 1.02f) << "an overshoot";
     EXPECT_EQ(built.GetTransform().LocalScale(), glm::vec3(1));
-    EXPECT_EQ(At(Segment::Middle).GetTransform().LocalScale(), glm::vec3(1)) << "the first segment is not built";
+    EXPECT_EQ(At(Segment::Middle).GetTransform().LocalScale(), glm::vec3(1))
+        << "the first segment is not built";
 }
 
 // Hits land one after another or overlap; each time the segment flashes towards red and shakes
@@ -109,6 +110,19 @@ TEST_F(SegmentFeedback, ABreakMidFeedbackLeavesTheSegmentToBeBuiltAgainAsItWas) 
     EXPECT_EQ(Colors(built), rest);
     EXPECT_EQ(Across(built), place);
     EXPECT_EQ(built.GetTransform().LocalScale(), glm::vec3(1));
+}
+
+// Every build, hit and break spawns its effect (and a build its coins) into the scene; all of it
+// plays out and goes.
+TEST_F(SegmentFeedback, BuildsHitsAndBreaksLeaveNothingBehind) {
+    const std::size_t before = run.world.RootCount();
+    BuildTo(9);
+    for (int i = 1; i < 9; ++i) raft->TryDamage(*raft->segments[static_cast<std::size_t>(i)], 1);
+    raft->TryDamage(At(Segment::Middle), 5);
+    ASSERT_TRUE(raft->IsDestroyed());
+    EXPECT_GT(run.world.RootCount(), before + 9);
+    run.Frames(180);
+    EXPECT_EQ(run.world.RootCount(), before);
 }
 
 }  // namespace
