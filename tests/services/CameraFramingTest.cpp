@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+
+#include <glm/geometric.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
@@ -86,6 +89,29 @@ TEST_P(CameraFramingTest, StartViewShowsTheRaftMidScreenUnderTheHorizon) {
     EXPECT_LT(start.raft, 0.62f);
     EXPECT_GT(start.horizon, 0.05f);
     EXPECT_LT(start.horizon, 0.2f);
+}
+
+// Pressing play: the view glides from the start view to the play view, without a jump in any frame.
+TEST_P(CameraFramingTest, StartToPlayBlendsWithoutJumps) {
+    ASSERT_NE(manager, nullptr);
+    manager->SetStartCameraActive();
+    Settle();
+    const engine::Camera& camera = *engine::Camera::Main();
+    const glm::vec3 from = camera.GetTransform().Position();
+    manager->SetMainCameraActive();
+    glm::vec3 previous = from;
+    float longest = 0;
+    for (int i = 0; i < 120; ++i) {
+        world.Step(1.0f / 60);
+        const glm::vec3 now = camera.GetTransform().Position();
+        longest = std::max(longest, glm::length(now - previous));
+        previous = now;
+    }
+    const float travel = glm::length(previous - from);
+    EXPECT_GT(travel, 3) << "the play view is elsewhere";
+    // An even glide over the blend's frames moves travel / frames a frame; an ease in and out at
+    // most twice that.
+    EXPECT_LT(longest, travel / 72 * 2.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFramingTest,

@@ -240,6 +240,7 @@ void Renderer::DrawSky(const RenderView& view, float aspect) {
     glUniform3fv(_skyProgram.Uniform("u_topColor"), 1, glm::value_ptr(Rgb(sky.top)));
     glUniform3fv(_skyProgram.Uniform("u_horizonColor"), 1, glm::value_ptr(Rgb(sky.horizon)));
     glUniform3fv(_skyProgram.Uniform("u_bottomColor"), 1, glm::value_ptr(Rgb(sky.bottom)));
+    glUniform1f(_skyProgram.Uniform("u_topElevation"), sky.UsableTopElevation());
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);

@@ -150,10 +150,11 @@ in vec3 v_ray;
 uniform vec3 u_topColor;
 uniform vec3 u_horizonColor;
 uniform vec3 u_bottomColor;
+uniform float u_topElevation;
 layout(location = 0) out vec4 o_color;
 void main() {
     float elevation = clamp(v_ray.y * inversesqrt(dot(v_ray, v_ray)), -1.0, 1.0);
-    vec3 color = elevation >= 0.0 ? mix(u_horizonColor, u_topColor, elevation)
+    vec3 color = elevation >= 0.0 ? mix(u_horizonColor, u_topColor, min(elevation / u_topElevation, 1.0))
                                   : mix(u_horizonColor, u_bottomColor, -elevation);
     o_color = vec4(color, 1.0);
 }

@@ -114,12 +114,13 @@ TEST_F(RendererTest, SkyFollowsTheRenderSettingsGradientByElevation) {
     sky.top = *engine::Color::FromHex("#0000FF");
     sky.horizon = *engine::Color::FromHex("#FF0000");
     sky.bottom = *engine::Color::FromHex("#00FF00");
+    sky.topElevation = 0.3f;
     // A level camera with nothing in the scene: each row's colour is the gradient at its ray's
-    // elevation, up above the middle and down below it.
+    // elevation, up above the middle (the top colour from 0.3 up) and down below it.
     const float fov = 60;
     const engine::PixelImage image = Render(engine::RenderView::FromPlacement({0, 3, 0}, {1, 0, 0, 0}, fov));
     const float halfHeight = std::tan(glm::radians(fov / 2));
-    for (const int y : {0, 60, 200, 300, 479}) {
+    for (const int y : {0, 60, 120, 180, 200, 300, 479}) {
         const float ndc = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height) * 2;
         const glm::vec3 ray{0, ndc * halfHeight, 1};
         const engine::Color expected = sky.ColorAt(ray.y / glm::length(ray));
