@@ -103,6 +103,25 @@ TEST_F(Autoplay, AReplayThatDoesNotPlayAsRecordedSaysWhereItDiffers) {
         << stuck.err;
 }
 
+TEST_F(Autoplay, TheBotSkillReachesTheBotAndIsKeptWithinItsScale) {
+    // The same seed and level played by a beginner and by an expert: the throws differ, so the
+    // level's line does.
+    std::vector<std::string> lines;
+    for (const char* skill : {"0", "1"}) {
+        const GameRunResult run = Driftwood(temp, {"--headless", "--autoplay", "--levels", "1", "--seed", "4",
+                                                   "--bot-skill", skill, "--data-dir", temp.Path() + "/" + skill});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        lines.push_back(Lines(run.out).at(0));
+    }
+    EXPECT_NE(lines[0], lines[1]);
+
+    for (const char* outside : {"-0.1", "1.5"}) {
+        const GameRunResult run = Driftwood(temp, {"--headless", "--autoplay", "--bot-skill", outside});
+        EXPECT_NE(run.exitCode, 0) << outside;
+        EXPECT_NE(run.err.find("--bot-skill"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(Autoplay, ABrokenReplayFileIsOneLineNamingIt) {
     std::ofstream(recording) << "{\"version\": 1}";
     const GameRunResult replayed = Driftwood(temp, {"--replay", recording});

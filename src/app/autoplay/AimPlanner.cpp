@@ -19,7 +19,9 @@ constexpr std::int32_t LOW_RAFT_SEGMENTS = 2;
 constexpr float OVERSHOOT = 0.4f;
 constexpr float CENTRE_DISTANCE = 0.3f;
 
-glm::vec2 Flat(const glm::vec3& point) { return {point.x, point.z}; }
+glm::vec2 Flat(const glm::vec3& point) {
+    return {point.x, point.z};
+}
 
 // Where the track will be when the hook gets there, on the water's plane.
 glm::vec2 Predicted(const Track& track, const AimSkill& skill) {
@@ -28,9 +30,12 @@ glm::vec2 Predicted(const Track& track, const AimSkill& skill) {
 
 float Value(const Sighting& sighting, std::int32_t segments) {
     switch (sighting.kind) {
-        case Sighting::Kind::Shark: return segments <= LOW_RAFT_SEGMENTS ? SHARK_VALUE_LOW_RAFT : SHARK_VALUE;
-        case Sighting::Kind::Board: return BOARD_VALUE;
-        case Sighting::Kind::Cup: return CUP_VALUE;
+        case Sighting::Kind::Shark:
+            return segments <= LOW_RAFT_SEGMENTS ? SHARK_VALUE_LOW_RAFT : SHARK_VALUE;
+        case Sighting::Kind::Board:
+            return BOARD_VALUE;
+        case Sighting::Kind::Cup:
+            return CUP_VALUE;
     }
     return 0;
 }
@@ -53,7 +58,8 @@ void Tracker::See(const std::vector<Sighting>& sightings, float seconds) {
             const auto before = std::find_if(_previous.begin(), _previous.end(), [&](const Track& old) {
                 return old.sighting.identity == sighting.identity;
             });
-            if (before != _previous.end()) track.velocity = (sighting.position - before->sighting.position) / seconds;
+            if (before != _previous.end())
+                track.velocity = (sighting.position - before->sighting.position) / seconds;
         }
         _tracks.push_back(track);
     }
@@ -68,7 +74,8 @@ std::optional<AimPlan> ThrowAt(const Track& track, const AimSkill& skill) {
                    track.sighting.kind == Sighting::Kind::Shark, track.sighting.identity};
 }
 
-std::optional<AimPlan> ChooseThrow(const std::vector<Track>& tracks, const AimSkill& skill, std::int32_t segments) {
+std::optional<AimPlan> ChooseThrow(const std::vector<Track>& tracks, const AimSkill& skill,
+                                   std::int32_t segments) {
     std::vector<std::optional<AimPlan>> plans;
     plans.reserve(tracks.size());
     for (const Track& track : tracks) plans.push_back(ThrowAt(track, skill));

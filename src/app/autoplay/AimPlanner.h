@@ -54,7 +54,8 @@ inline constexpr float HOOK_CATCH_DISTANCE = 1.5f;
 // a surfaced shark is worth most (more so with few segments left), then a board, then a cup, less
 // the farther it is, more for every other catchable thing near the same line. Things out of reach,
 // under water or at the raft's centre are passed over; nothing when nothing is left.
-std::optional<AimPlan> ChooseThrow(const std::vector<Track>& tracks, const AimSkill& skill, std::int32_t segments);
+std::optional<AimPlan> ChooseThrow(const std::vector<Track>& tracks, const AimSkill& skill,
+                                   std::int32_t segments);
 
 // The throw at one track, led by its velocity over the hook's flight; nothing when it is under
 // water, out of reach or at the raft's centre.

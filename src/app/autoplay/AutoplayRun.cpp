@@ -50,7 +50,8 @@ std::int32_t FinalLevel() {
 }
 
 // Compares the replayed lines with the recorded ones; the first difference, or nothing.
-std::optional<std::string> Difference(const std::vector<std::string>& recorded, const std::vector<std::string>& replayed) {
+std::optional<std::string> Difference(const std::vector<std::string>& recorded,
+                                      const std::vector<std::string>& replayed) {
     for (std::size_t i = 0; i < std::max(recorded.size(), replayed.size()); ++i) {
         const std::string was = i < recorded.size() ? recorded[i] : "(no line)";
         const std::string is = i < replayed.size() ? replayed[i] : "(no line)";
@@ -61,9 +62,12 @@ std::optional<std::string> Difference(const std::vector<std::string>& recorded, 
 
 }  // namespace
 
-std::uint32_t BotSeed(std::int32_t seed) { return static_cast<std::uint32_t>(seed) ^ 0x9e3779b9u; }
+std::uint32_t BotSeed(std::int32_t seed) {
+    return static_cast<std::uint32_t>(seed) ^ 0x9e3779b9u;
+}
 
-std::vector<PlayedLevel> PlayLevels(HeadlessGame& game, std::int32_t count, const std::function<void()>& drive,
+std::vector<PlayedLevel> PlayLevels(HeadlessGame& game, std::int32_t count,
+                                    const std::function<void()>& drive,
                                     const std::function<void(const PlayedLevel&)>& ended) {
     std::vector<PlayedLevel> played;
     LevelWatch watch;
@@ -77,8 +81,8 @@ std::vector<PlayedLevel> PlayLevels(HeadlessGame& game, std::int32_t count, cons
             ended(*level);
             sinceEnd = 0;
         } else if (++sinceEnd > maxFrames) {
-            throw AutoplayError(fmt::format("level {} did not end within {:.0f} s of game time", played.size() + 1,
-                                            MAX_LEVEL_SECONDS));
+            throw AutoplayError(fmt::format("level {} did not end within {:.0f} s of game time",
+                                            played.size() + 1, MAX_LEVEL_SECONDS));
         }
     }
     return played;
@@ -108,8 +112,8 @@ int RunAutoplay(const AppOptions& options, const GameOptions& game, const Autopl
             log = ReadInputLog(autoplay.replay);
             scratch.emplace();
             if (!log.preferences.empty())
-                support::WriteFileAtomically(scratch->Path() + "/" + std::string(engine::Preferences::FILE_NAME),
-                                             log.preferences);
+                support::WriteFileAtomically(
+                    scratch->Path() + "/" + std::string(engine::Preferences::FILE_NAME), log.preferences);
             settings.dataDir = scratch->Path();
         } else {
             log.seed = options.seed ? *options.seed : static_cast<std::int32_t>(std::random_device{}());
@@ -124,8 +128,9 @@ int RunAutoplay(const AppOptions& options, const GameOptions& game, const Autopl
         settings.analyticsDelay = log.analyticsDelay;
         settings.screenWidth = log.screenWidth;
         settings.screenHeight = log.screenHeight;
-        fmt::print(stderr, "driftwood: {} {} levels headless, seed {}, data dir {}\n",
+        fmt::print(stderr, "driftwood: {} {} levels headless, seed {}, {}, data dir {}\n",
                    replaying ? "replaying " + autoplay.replay + ":" : "autoplay:", log.levels, log.seed,
+                   replaying ? "recorded input" : fmt::format("bot skill {:.2f}", autoplay.botSkill),
                    replaying ? "(a scratch copy)" : settings.dataDir);
 
         HeadlessGame headless(settings);
@@ -141,17 +146,17 @@ int RunAutoplay(const AppOptions& options, const GameOptions& game, const Autopl
         std::vector<PlayedLevel> played;
         try {
             played = PlayLevels(
-            headless, log.levels,
-            [&] {
-                if (replaying)
-                    replayer.Feed(world);
-                else
-                    bot.Step(LookAtTheGame(world), STEP, tap);
-            },
-            [&](const PlayedLevel& level) {
-                lines.push_back(ResultLine(level));
-                Print(lines.back());
-            });
+                headless, log.levels,
+                [&] {
+                    if (replaying)
+                        replayer.Feed(world);
+                    else
+                        bot.Step(LookAtTheGame(world), STEP, tap);
+                },
+                [&](const PlayedLevel& level) {
+                    lines.push_back(ResultLine(level));
+                    Print(lines.back());
+                });
         } catch (const AutoplayError& error) {
             if (replaying) return replayFailure(std::string(": ") + error.what());
             throw;
@@ -160,14 +165,16 @@ int RunAutoplay(const AppOptions& options, const GameOptions& game, const Autopl
         Print(lines.back());
 
         if (replaying) {
-            if (const auto difference = Difference(log.results, lines)) return replayFailure(" at " + *difference);
+            if (const auto difference = Difference(log.results, lines))
+                return replayFailure(" at " + *difference);
             return 0;
         }
         if (!autoplay.record.empty()) {
             log.input = tap.Recorded();
             log.results = lines;
             WriteInputLog(autoplay.record, log);
-            fmt::print(stderr, "driftwood: {} input records written to {}\n", log.input.size(), autoplay.record);
+            fmt::print(stderr, "driftwood: {} input records written to {}\n", log.input.size(),
+                       autoplay.record);
         }
         return 0;
     } catch (const std::exception& error) {

@@ -43,13 +43,14 @@ std::vector<std::int32_t> EveryLevel(const game::LevelSettings& catalogue) {
     return ids;
 }
 
-PlayedLevel PlayOnce(const HeadlessGameSettings& base, const BotSkill& skill, const game::LevelSettings& catalogue,
-                     std::int32_t id) {
+PlayedLevel PlayOnce(const HeadlessGameSettings& base, const BotSkill& skill,
+                     const game::LevelSettings& catalogue, std::int32_t id) {
     ScratchDirectory scratch;
     {
         engine::Preferences store(scratch.Path());
         PresetProgress(store, catalogue, id);
-        if (!store.Flush()) throw AutoplayError("cannot write the balance run's progress in " + scratch.Path());
+        if (!store.Flush())
+            throw AutoplayError("cannot write the balance run's progress in " + scratch.Path());
     }
     HeadlessGameSettings settings = base;
     settings.dataDir = scratch.Path();
@@ -71,7 +72,8 @@ void PresetProgress(engine::Preferences& store, const game::LevelSettings& catal
     const std::vector<std::int32_t> tutorial = catalogue.GetTutorialLevelsID();
     const auto place = std::find(tutorial.begin(), tutorial.end(), id);
     if (place != tutorial.end()) {
-        store.SetInt(game::Save::COMPLETED_LEVELS_KEY, static_cast<std::int32_t>(place - tutorial.begin()) + 1);
+        store.SetInt(game::Save::COMPLETED_LEVELS_KEY,
+                     static_cast<std::int32_t>(place - tutorial.begin()) + 1);
         store.SetString(game::Save::LEVEL_SEQUENCE_KEY,
                         game::Save::CreateSequence(catalogue.GetLevelsIDForDefaultSequence(true)));
     } else {
@@ -87,8 +89,8 @@ std::string BalanceLine(const LevelBalance& balance) {
     const double runs = std::max(balance.runs, 1);
     return fmt::format(
         R"({{"id": {}, "kind": "{}", "runs": {}, "won": {}, "winRate": {:.2f}, "meanCoins": {:.1f}, "meanSegments": {:.1f}}})",
-        balance.id, balance.kind, balance.runs, balance.won, balance.won / runs, static_cast<double>(balance.coins) / runs,
-        static_cast<double>(balance.segments) / runs);
+        balance.id, balance.kind, balance.runs, balance.won, balance.won / runs,
+        static_cast<double>(balance.coins) / runs, static_cast<double>(balance.segments) / runs);
 }
 
 int RunBalance(const AppOptions& options, const GameOptions& game, const AutoplayOptions& autoplay) {
@@ -96,8 +98,8 @@ int RunBalance(const AppOptions& options, const GameOptions& game, const Autopla
         const game::LevelSettings catalogue = LoadCatalogue(options.resourceRoots);
         const std::int32_t firstSeed = options.seed.value_or(1);
         const std::vector<std::int32_t> ids = EveryLevel(catalogue);
-        fmt::print(stderr, "driftwood: balance: {} levels, {} runs each, seeds {} to {}, bot skill {:.2f}\n", ids.size(),
-                   autoplay.runs, firstSeed, firstSeed + autoplay.runs - 1, autoplay.botSkill);
+        fmt::print(stderr, "driftwood: balance: {} levels, {} runs each, seeds {} to {}, bot skill {:.2f}\n",
+                   ids.size(), autoplay.runs, firstSeed, firstSeed + autoplay.runs - 1, autoplay.botSkill);
         const BotSkill skill = SkillAt(autoplay.botSkill);
         HeadlessGameSettings base;
         base.resourceRoots = options.resourceRoots;

@@ -34,9 +34,9 @@ std::string BalanceLine(const LevelBalance& balance);
 
 // --balance: the bot plays every level of the catalogue (tutorial first, then the other packs in
 // order, each id once) options.runs times, each run a fresh game on a scratch progress record preset
-// to that level (PresetProgress), run r seeded with the --seed (default 1) + r, and prints one line
-// per level on standard output. The player's progress is not touched. Answers the exit code: 0, or
-// 1 after one line on standard error.
+// to that level (PresetProgress), run r seeded with the --seed (default 1) + r, the bot playing at
+// --bot-skill, and prints one line per level on standard output. The player's progress is not
+// touched. Answers the exit code: 0, or 1 after one line on standard error.
 int RunBalance(const AppOptions& options, const GameOptions& game, const AutoplayOptions& autoplay);
 
 }  // namespace app

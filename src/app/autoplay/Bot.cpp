@@ -97,12 +97,14 @@ void Bot::PressButton(const BotView& view, InputSink& input) {
 void Bot::Pick(const BotView& view) {
     const std::vector<Track>& tracks = _tracker.Tracks();
     std::optional<AimPlan> plan;
-    if (SharkBiting(tracks) && Chance(_skill.distractionChance)) plan = ChooseThrow(LootOnly(tracks), _aim, view.segments);
+    if (SharkBiting(tracks) && Chance(_skill.distractionChance))
+        plan = ChooseThrow(LootOnly(tracks), _aim, view.segments);
     if (!plan) plan = ChooseThrow(tracks, _aim, view.segments);
     if (!plan) return;
     _target = plan->target;
     _phase = Phase::Reacting;
-    _reactSeconds = _skill.reactionSeconds * std::uniform_real_distribution<float>(REACTION_LOW, REACTION_HIGH)(_random);
+    _reactSeconds =
+        _skill.reactionSeconds * std::uniform_real_distribution<float>(REACTION_LOW, REACTION_HIGH)(_random);
 }
 
 void Bot::React(const BotView& view, float seconds, InputSink& input) {
@@ -128,17 +130,21 @@ std::optional<AimPlan> Bot::PlanForTarget() const {
 void Bot::StartThrow(const StickView& stick, const AimPlan& plan, InputSink& input) {
     const float distance = glm::length(glm::vec2(plan.point.x, plan.point.z));
     const float spreadDegrees = _skill.aimSpreadDegrees + _skill.aimSpreadDegreesPerUnit * distance;
-    _spreadRadians = spreadDegrees > 0 ? std::normal_distribution<float>(0, glm::radians(spreadDegrees))(_random) : 0;
+    _spreadRadians =
+        spreadDegrees > 0 ? std::normal_distribution<float>(0, glm::radians(spreadDegrees))(_random) : 0;
     const float lengthSpread = _skill.lengthSpreadShare * distance;
     _lengthError = lengthSpread > 0 ? std::normal_distribution<float>(0, lengthSpread)(_random) : 0;
-    _slipShare = Chance(_skill.slipChance) ? std::uniform_real_distribution<float>(SLIP_LOW, SLIP_HIGH)(_random) : 1;
+    _slipShare =
+        Chance(_skill.slipChance) ? std::uniform_real_distribution<float>(SLIP_LOW, SLIP_HIGH)(_random) : 1;
     _phase = Phase::Holding;
     _holdFrames = _stallFrames = 0;
     _lastMarker = -1;
     Touch(input, engine::InputPhase::Down, DragPoint(stick, Aim(plan), PRESS_DEPTH));
 }
 
-glm::vec2 Bot::Aim(const AimPlan& plan) const { return Rotate(DeflectionToward(plan.point), _spreadRadians); }
+glm::vec2 Bot::Aim(const AimPlan& plan) const {
+    return Rotate(DeflectionToward(plan.point), _spreadRadians);
+}
 
 void Bot::Hold(const BotView& view, InputSink& input) {
     const auto plan = PlanForTarget();

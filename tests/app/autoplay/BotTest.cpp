@@ -211,10 +211,12 @@ TEST(Bot, ADistractedBotGoesForLootWhileASharkBites) {
     for (const Case& c : {Case{0, 0}, Case{1, 90}}) {
         Bot bot(7, BotSkill{.distractionChance = c.distraction});
         Taps taps;
-        const BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, 5}}, {Sighting::Kind::Shark, 2, {4, 0, 0}}});
+        const BotView view =
+            Water({{Sighting::Kind::Board, 1, {0, 0, 5}}, {Sighting::Kind::Shark, 2, {4, 0, 0}}});
         bot.Step(view, FRAME, taps);
         ASSERT_FALSE(taps.records.empty());
-        EXPECT_NEAR(AimDegrees(taps.records.back().position), c.aimDegrees, 1e-3f) << "distraction " << c.distraction;
+        EXPECT_NEAR(AimDegrees(taps.records.back().position), c.aimDegrees, 1e-3f)
+            << "distraction " << c.distraction;
     }
 }
 
@@ -236,7 +238,8 @@ TEST(Bot, ThrowsStrayMoreTheFartherTheyGo) {
         float sum = 0, sumSquares = 0;
         constexpr int SEEDS = 200;
         for (int seed = 0; seed < SEEDS; ++seed) {
-            Bot bot(static_cast<std::uint32_t>(seed), BotSkill{.aimSpreadDegrees = 1, .aimSpreadDegreesPerUnit = 1});
+            Bot bot(static_cast<std::uint32_t>(seed),
+                    BotSkill{.aimSpreadDegrees = 1, .aimSpreadDegreesPerUnit = 1});
             Taps taps;
             BotView view = Water({{Sighting::Kind::Board, 1, {0, 0, distance}}});
             bot.Step(view, FRAME, taps);
@@ -256,7 +259,8 @@ TEST(BotSkill, ABeginnerIsSlowerAndLessSureThanAnExpertInEveryRespect) {
     const BotSkill beginner = SkillAt(0), typical = SkillAt(TYPICAL_SKILL), expert = SkillAt(1);
     const auto worse = [](const BotSkill& a, const BotSkill& b) {
         return a.buttonReactionFrames > b.buttonReactionFrames && a.reactionSeconds > b.reactionSeconds &&
-               a.aimSpreadDegrees > b.aimSpreadDegrees && a.aimSpreadDegreesPerUnit > b.aimSpreadDegreesPerUnit &&
+               a.aimSpreadDegrees > b.aimSpreadDegrees &&
+               a.aimSpreadDegreesPerUnit > b.aimSpreadDegreesPerUnit &&
                a.lengthSpreadShare > b.lengthSpreadShare && a.slipChance > b.slipChance &&
                a.distractionChance > b.distractionChance;
     };
