@@ -37,7 +37,8 @@ void ParticleSystem::Update() {
 
 bool ParticleSystem::TreeHasPlayed() {
     GetSceneObject().GetComponentsInChildren(_tree, false);
-    return std::all_of(_tree.begin(), _tree.end(), [](const ParticleSystem* system) { return system->IsIdle(); });
+    return std::all_of(_tree.begin(), _tree.end(),
+                       [](const ParticleSystem* system) { return system->IsIdle(); });
 }
 
 void ParticleSystem::EnsureCapacity() {
@@ -65,6 +66,9 @@ void ParticleSystem::Simulate(float seconds) {
         _emitCredit = 0;
         _hasEmitted = true;
         Emit(burst);
+        // Nothing more would ever come: a burst-only effect that waited for a duration it was never
+        // given would never be done, and one spawned on every catch would pile up.
+        if (rate <= 0) emitting = false;
     }
     _wasEmitting = emitting;
     if (!emitting) return;
