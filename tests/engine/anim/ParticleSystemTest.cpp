@@ -77,6 +77,16 @@ TEST_F(ParticleSystemTest, TheSameSeedRepeatsTheSameParticles) {
     EXPECT_NE(run(8), first);
 }
 
+TEST_F(ParticleSystemTest, ParticlesLeaveTheGameSequenceAlone) {
+    support::Random::Seed(7);
+    const support::Random::State before = support::Random::GetState();
+    ParticleSystem& system = Make(R"(, "rate": 50, "burst": 20, "spreadAngle": 40, "radius": 1)");
+    Frames(30);
+    ASSERT_GT(system.ParticleCount(), 20u);
+    EXPECT_EQ(support::Random::GetState(), before);
+    EXPECT_NE(support::Random::GetState(support::RandomStream::Effects), before);
+}
+
 TEST_F(ParticleSystemTest, HeadingsStayInsideTheConeOfTheRotatedDirection) {
     ParticleSystem& system =
         Make(R"(, "rate": 0, "burst": 200, "startSpeed": 2, "spreadAngle": 30, "direction": [0, 0, 1])");

@@ -166,7 +166,8 @@ void ForEachShownObject(const engine::Transform& root, const std::function<void(
 class WindowsOnScreen : public testing::TestWithParam<std::tuple<Shape, Screenful>> {};
 
 TEST_P(WindowsOnScreen, EverythingThatMattersIsInsideTheSafeAreaAwayFromTheEdgesAndTheJoystickOnlyWhileAiming) {
-    const auto& [shape, screenful] = GetParam();
+    const Shape& shape = std::get<0>(GetParam());
+    const Screenful& screenful = std::get<1>(GetParam());
     GameRun run(OptionsFor(screenful.completedLevels));
     engine::Screen& screen = run.world.GetScreen();
     screen.SetSize(shape.width, shape.height);
