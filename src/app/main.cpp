@@ -92,6 +92,15 @@ int main(int argc, char** argv) {
                                                                               : "--replay (it starts where its recording did)");
         return 2;
     }
+    const bool headlessBot = autoplay.autoplay || autoplay.balance || !autoplay.replay.empty();
+    if (options.bot && (options.headless || options.demo || headlessBot || game.resetProgress)) {
+        fmt::print(stderr, "driftwood: --bot plays the game in its window; it cannot go with {}\n",
+                   headlessBot        ? "--autoplay, --balance or --replay (they play headless)"
+                   : options.headless ? "--headless (use --autoplay)"
+                   : options.demo     ? "--demo"
+                                      : "--reset-progress");
+        return 2;
+    }
     if (game.resetProgress) {
         std::string dataDir;
         try {
@@ -130,11 +139,6 @@ int main(int argc, char** argv) {
     if (options.headless && (!options.screenshot.empty() || options.demo)) {
         fmt::print(stderr, "driftwood: {} needs rendering; drop --headless\n",
                    options.demo ? "--demo" : "--screenshot");
-        return 2;
-    }
-    if (options.bot && (options.headless || options.demo)) {
-        fmt::print(stderr, "driftwood: --bot plays the game in its window; it cannot go with {}\n",
-                   options.headless ? "--headless (use --autoplay)" : "--demo");
         return 2;
     }
     if (!shot.window.empty()) {

@@ -73,6 +73,8 @@ TEST_F(Launch, UnknownLevelsAndOptionsThatCannotGoTogetherAreRefused) {
         {{"--balance", "--level", "4"}, "driftwood: --level cannot go with --balance (it plays every level)\n"},
         {{"--reset-progress", "--level", "4"}, "driftwood: --level cannot go with --reset-progress\n"},
         {{"--bot", "--headless"}, "driftwood: --bot plays the game in its window; it cannot go with --headless (use --autoplay)\n"},
+        {{"--bot", "--headless", "--autoplay"},
+         "driftwood: --bot plays the game in its window; it cannot go with --autoplay, --balance or --replay (they play headless)\n"},
     };
     for (const auto& c : cases) {
         std::string command;
