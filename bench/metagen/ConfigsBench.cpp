@@ -13,6 +13,7 @@
 #include "metagen/conf/BundleWriter.h"
 #include "metagen/conf/ConfEntry.h"
 #include "metagen/conf/Configs.h"
+#include "metagen/conf/EntryIndex.h"
 #include "metagen/meta/game/ConfBase.h"
 #include "metagen/meta/game/ConfNews.h"
 #include "support/io/MemoryStream.h"
@@ -66,30 +67,44 @@ void LoadOurs(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TableSize(bundle)));
 }
 
-// The six values of a row, as the store reads them.
-struct Row {
-    std::uint32_t format, id, strid, classId, offset;
-    std::int32_t size;
-};
+// The table the store builds, from the rows msgpack-cxx parsed: the same entries, checked as the
+// store checks them, indexed by the same code. Answers the failure, or null.
+const char* PeerTable(const msgpack::object_array& table, std::uint32_t tableSize,
+                      std::vector<metagen::ConfEntry>& entries, metagen::EntryIndex& index) {
+    entries.clear();
+    entries.reserve(table.size);
+    for (std::uint32_t i = 0; i < table.size; ++i) {
+        const msgpack::object_array& row = table.ptr[i].via.array;
+        if (row.size < 6) return "short row";
+        metagen::ConfEntry entry;
+        entry.format = row.ptr[0].as<std::uint32_t>();
+        entry.id = row.ptr[1].as<std::uint32_t>();
+        entry.strid = row.ptr[2].as<std::uint32_t>();
+        entry.class_id = row.ptr[3].as<std::uint32_t>();
+        entry.stream_pos = metagen::Configs::HEADER_BYTES + tableSize + row.ptr[4].as<std::uint32_t>();
+        entry.stream_size = row.ptr[5].as<std::int32_t>();
+        if (entry.format > metagen::ConfEntry::MAX_FORMAT || entry.id == 0 || entry.stream_size == 0)
+            return "bad row";
+        entries.push_back(std::move(entry));
+    }
+    return index.Fill(entries) == entries.size() ? nullptr : "duplicate id";
+}
 
 void LoadPeer(benchmark::State& state) {
     const std::vector<std::uint8_t>& bundle = Bundle100k();
     const std::uint32_t tableSize = TableSize(bundle);
-    std::vector<Row> rows;
+    std::vector<metagen::ConfEntry> entries;
+    metagen::EntryIndex index;
     for (auto _ : state) {
         const msgpack::object_handle handle =
             msgpack::unpack(reinterpret_cast<const char*>(bundle.data()) + 9, tableSize);
-        const msgpack::object_array& table = handle.get().via.array;
-        rows.clear();
-        rows.reserve(table.size);
-        for (std::uint32_t i = 0; i < table.size; ++i) {
-            const msgpack::object* items = table.ptr[i].via.array.ptr;
-            rows.push_back({items[0].as<std::uint32_t>(), items[1].as<std::uint32_t>(), items[2].as<std::uint32_t>(),
-                            items[3].as<std::uint32_t>(), items[4].as<std::uint32_t>(), items[5].as<std::int32_t>()});
+        if (const char* failure = PeerTable(handle.get().via.array, tableSize, entries, index)) {
+            state.SkipWithError(failure);
+            break;
         }
-        benchmark::DoNotOptimize(rows.data());
+        benchmark::DoNotOptimize(entries.data());
     }
-    if (rows.size() != ENTRIES) state.SkipWithError("entries missing");
+    if (entries.size() != ENTRIES) state.SkipWithError("entries missing");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * ENTRIES));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * tableSize));
 }

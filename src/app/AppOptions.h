@@ -28,6 +28,8 @@ struct AppOptions {
     // Folders resources are read from, the first that holds a file winning; empty means the build's
     // defaults (DefaultResourceRoots).
     std::vector<std::string> resourceRoots;
+    // The autoplay bot plays in the window instead of the player (app::WindowBot).
+    bool bot = false;
     // A simulated safe area (--safe-area); unset: the platform's.
     std::optional<engine::SafeAreaOption> safeArea;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "GameStart.h"
 #include "GameWindow.h"
+#include "app/launch/WindowBot.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataDirectory.h"
@@ -28,6 +30,9 @@
 
 namespace app {
 namespace {
+
+// Frames between the bot bringing up the window and the shot: its slide or scale-in is over.
+constexpr std::uint64_t BOT_SETTLE_FRAMES = 45;
 
 constexpr std::array<const char*, 8> WINDOWS = {"LoadWindow", "StartWindow", "PlayWindow", "TutorialWindow",
                                                 "WinWindow",  "LoseWindow",  "MenuWindow", "GDPRWindow"};
@@ -49,6 +54,14 @@ void Reach(const std::string& window) {
     if (ui::StartWindow* start = windows.GetOrCreateWindow<ui::StartWindow>()) start->PlayClick();
     if (window == "WinWindow") session.Win();
     if (window == "LoseWindow") session.Lose();
+}
+
+// Whether the named window is among those the player sees now.
+bool Showing(const std::string& window) {
+    const game::G* g = game::G::Instance();
+    if (!g) return false;
+    const std::vector<std::string> visible = g->Windows().VisibleNames();
+    return std::find(visible.begin(), visible.end(), window) != visible.end();
 }
 
 }  // namespace
@@ -92,25 +105,36 @@ int RunWindowShot(const AppOptions& options, const GameOptions& game, const Wind
     const auto frames = static_cast<std::uint64_t>(std::max<std::int64_t>(options.frames, 1));
     const bool duringLoad = shot.window == "LoadWindow";
     bool reached = duringLoad;
+    // With the bot the game gets to the window by being played; the shot waits out its animation.
+    std::optional<WindowBot> bot;
+    if (options.bot) bot.emplace(world, seed);
+    std::uint64_t shotFrame = bot ? 0 : frames;
     engine::WindowRequests requests;
     for (std::uint64_t frame = 1; frame <= frames && !requests.quit; ++frame) {
         engine::PumpWindowEvents(requests);
+        if (bot && !reached) bot->BeforeFrame(engine::FixedStepDriver::STEP_SECONDS);
         world.Step(engine::FixedStepDriver::STEP_SECONDS);
         if (game::Startup::Failed()) {
             fmt::print(stderr, "driftwood: {}\n", game::Startup::FailureLine());
             return 1;
         }
-        if (!reached && game::G::Instance() && game::G::Instance()->HasSave() &&
-            game::G::Instance()->Session().GetState() == game::Session::State::Ready) {
+        if (bot && !reached) {
+            bot->AfterFrame();
+            if (Showing(shot.window)) {
+                reached = true;
+                shotFrame = std::min(frames, frame + BOT_SETTLE_FRAMES);
+            }
+        } else if (!reached && game::G::Instance() && game::G::Instance()->HasSave() &&
+                   game::G::Instance()->Session().GetState() == game::Session::State::Ready) {
             Reach(shot.window);
             reached = true;
         }
-        if (frame == frames) {
-            if (!reached) {
-                fmt::print(stderr, "driftwood: the game was not ready for {} within {} frames\n", shot.window,
-                           frames);
-                return 1;
-            }
+        if (frame == frames && !reached) {
+            fmt::print(stderr, "driftwood: the game {} {} within {} frames\n",
+                       bot ? "played by the bot did not show" : "was not ready for", shot.window, frames);
+            return 1;
+        }
+        if (frame == shotFrame) {
             const engine::PixelImage image = engine::Renderer::ReadPixels(window->DrawableSize());
             std::string error;
             if (!engine::WritePng(image, options.screenshot, error)) {
@@ -119,6 +143,7 @@ int RunWindowShot(const AppOptions& options, const GameOptions& game, const Wind
             }
             fmt::print("driftwood: frame {} written to {} ({}x{})\n", frame, options.screenshot, image.width,
                        image.height);
+            return 0;
         }
         window->Present();
     }

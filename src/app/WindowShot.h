@@ -12,7 +12,9 @@ namespace app {
 // The game's windows shown for a screenshot: `driftwood --screenshot PATH --frames N --window NAME`
 // runs the real game in a window (offscreen where there is no display), drives it to the named
 // window as a player would get there, and writes frame N. Names: LoadWindow, StartWindow,
-// PlayWindow, TutorialWindow, WinWindow, LoseWindow, MenuWindow, GDPRWindow.
+// PlayWindow, TutorialWindow, WinWindow, LoseWindow, MenuWindow, GDPRWindow. With --bot the bot
+// plays the game instead (app::WindowBot) until the window shows, as a level won or lost, and frame
+// N is then at most the one that comes once the window has finished appearing.
 struct WindowShotOptions {
     std::string window;
 };
@@ -21,7 +23,7 @@ struct WindowShotOptions {
 void AddWindowShotOption(CLI::App& cli, WindowShotOptions& options);
 
 // Answers the exit code: 1 when the window, the renderer or the game cannot start, or the game is
-// not ready for the window within the frames asked for.
+// not ready for the window (with the bot: does not show it) within the frames asked for.
 int RunWindowShot(const AppOptions& options, const GameOptions& game, const WindowShotOptions& shot);
 
 }  // namespace app

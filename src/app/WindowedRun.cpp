@@ -15,6 +15,7 @@
 #include "GameStart.h"
 #include "GameWindow.h"
 #include "StartupErrorScreen.h"
+#include "app/launch/WindowBot.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
@@ -43,8 +44,8 @@ constexpr double MAX_FRAMES_PER_SECOND = 60;
 class WindowedGame {
 public:
     WindowedGame(engine::World& world, engine::RenderWindow& window, engine::Renderer& renderer,
-                 const AppOptions& options)
-        : _world(world), _window(window), _renderer(renderer), _options(options) {
+                 const AppOptions& options, WindowBot* bot)
+        : _world(world), _window(window), _renderer(renderer), _options(options), _bot(bot) {
         world.AddStageCallback(engine::FrameStage::Render, [this](engine::World&) { Draw(); });
         // As players expect of a phone game, a paused application is silent until it comes back.
         engine::Application::OnPause().Add([] { engine::AudioListener::PauseAll(); });
@@ -72,7 +73,12 @@ public:
     // One frame: a fixed or real-time step of the world, or only the error screen once start-up has
     // failed. The first failure switches to that screen and says so on standard error.
     void Frame(const std::function<void()>& step) {
-        if (!_failed) step();
+        if (!_failed) {
+            // The bot sees the frame that was drawn last, as a player does, and answers it.
+            if (_bot) _bot->BeforeFrame(_world.GetTime().UnscaledDeltaTime());
+            step();
+            if (_bot) _bot->AfterFrame();
+        }
         if (!_failed && game::Startup::Failed()) Fail(game::Startup::FailureLine());
         if (_failed) Draw();
     }
@@ -99,6 +105,7 @@ private:
     engine::RenderWindow& _window;
     engine::Renderer& _renderer;
     const AppOptions& _options;
+    WindowBot* _bot;
     engine::WindowRequests _requests;
     std::vector<engine::RenderView> _views;
     bool _failed = false;
@@ -167,7 +174,9 @@ int RunWindowed(const AppOptions& options, const GameOptions& gameOptions) {
     const glm::ivec2 drawable = window->DrawableSize();
     world.GetScreen().SetSize(drawable.x, drawable.y);
     ApplySafeArea(options, world.GetScreen());
-    WindowedGame game(world, *window, *renderer, options);
+    std::optional<WindowBot> bot;
+    if (options.bot) bot.emplace(world, seed);
+    WindowedGame game(world, *window, *renderer, options, bot ? &*bot : nullptr);
 
     std::optional<GameStart> start;
     if (options.demo) {

@@ -13,7 +13,8 @@ namespace app {
 // writes the last frame there as PNG. When start-up fails the window shows the failure's one line
 // (also written to standard error) until it is closed. Answers the process exit code: non-zero
 // after a start-up failure, and, after one line on standard error naming what is missing, when no
-// window or GL context can be made.
+// window or GL context can be made. With options.bot the autoplay bot plays instead of the player
+// (app::WindowBot), printing a result line per level.
 int RunWindowed(const AppOptions& options, const GameOptions& game);
 
 }  // namespace app

@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot,
                    "Render --frames fixed steps (offscreen where there is no display) and write the last "
                    "frame to this PNG file");
+    cli.add_flag("--bot", options.bot,
+                 "In the window: the bot plays instead of you, one JSON line per level on standard output "
+                 "(headless, use --autoplay)");
     app::AddGameOptions(cli, game);
     app::AddAutoplayOptions(cli, autoplay);
     app::AddWindowShotOption(cli, shot);
@@ -87,6 +90,15 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "driftwood: --level cannot go with {}\n",
                    game.resetProgress ? "--reset-progress" : autoplay.balance ? "--balance (it plays every level)"
                                                                               : "--replay (it starts where its recording did)");
+        return 2;
+    }
+    const bool headlessBot = autoplay.autoplay || autoplay.balance || !autoplay.replay.empty();
+    if (options.bot && (options.headless || options.demo || headlessBot || game.resetProgress)) {
+        fmt::print(stderr, "driftwood: --bot plays the game in its window; it cannot go with {}\n",
+                   headlessBot        ? "--autoplay, --balance or --replay (they play headless)"
+                   : options.headless ? "--headless (use --autoplay)"
+                   : options.demo     ? "--demo"
+                                      : "--reset-progress");
         return 2;
     }
     if (game.resetProgress) {

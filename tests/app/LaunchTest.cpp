@@ -61,7 +61,7 @@ TEST_F(Launch, LevelStartsAtACatalogueIdOnAScratchRecordUnlessADataDirIsGiven) {
     EXPECT_NE(next.out.find("progress: level 3 by id 3"), std::string::npos) << "the given record keeps it\n" << next.out;
 }
 
-TEST_F(Launch, LevelRefusesAnUnknownIdAndRunsThatChooseTheirOwnStart) {
+TEST_F(Launch, UnknownLevelsAndOptionsThatCannotGoTogetherAreRefused) {
     const struct {
         std::vector<std::string> arguments;
         const char* error;
@@ -72,6 +72,9 @@ TEST_F(Launch, LevelRefusesAnUnknownIdAndRunsThatChooseTheirOwnStart) {
          "driftwood: --level 0: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to 15)\n"},
         {{"--balance", "--level", "4"}, "driftwood: --level cannot go with --balance (it plays every level)\n"},
         {{"--reset-progress", "--level", "4"}, "driftwood: --level cannot go with --reset-progress\n"},
+        {{"--bot", "--headless"}, "driftwood: --bot plays the game in its window; it cannot go with --headless (use --autoplay)\n"},
+        {{"--bot", "--headless", "--autoplay"},
+         "driftwood: --bot plays the game in its window; it cannot go with --autoplay, --balance or --replay (they play headless)\n"},
     };
     for (const auto& c : cases) {
         std::string command;

@@ -86,6 +86,31 @@ TEST_F(WindowedGame, AStartUpFailureShowsItsLineInTheWindowAndExitsNonZero) {
     EXPECT_LT(corner.r + corner.g + corner.b, 150);
 }
 
+TEST_F(WindowedGame, TheBotWinsTheFirstLevelInTheWindowAndTheRecordMovesOn) {
+    // The whole first level: the start window's button, the tutorial, throws through the joystick,
+    // the island, the win window; all through the window's input path and its renderer.
+    const app_test::GameRunResult run =
+        Windowed(temp, {"--bot", "--screenshot", shot, "--frames", "3300", "--seed", "1", "--data-dir", data});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = app_test::OutputLines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[1].rfind(R"({"level": 1, "id": 1, "outcome": "won", )", 0), 0u) << lines[1];
+    EXPECT_NE(ReadAll(data + "/preferences.json").find(R"("completed": 2)"), std::string::npos)
+        << ReadAll(data + "/preferences.json");
+}
+
+TEST_F(WindowedGame, AWindowShotWithTheBotIsTakenOnceTheBotHasWonTheLevel) {
+    const app_test::GameRunResult run = Windowed(
+        temp, {"--bot", "--window", "WinWindow", "--screenshot", shot, "--frames", "6000", "--seed", "1", "--data-dir", data});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = app_test::OutputLines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[1].rfind(R"({"level": 1, "id": 1, "outcome": "won", )", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("driftwood: frame ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2].find("frame 6000 "), std::string::npos) << "taken when the window came up: " << lines[2];
+    EXPECT_NE(run.err.find("window show ID=WinWindow"), std::string::npos);
+}
+
 TEST_F(WindowedGame, TheDemoNeedsAWindow) {
     const app_test::GameRunResult run = Windowed(temp, {"--demo", "--headless", "--frames", "5", "--data-dir", data});
     EXPECT_EQ(run.exitCode, 2);

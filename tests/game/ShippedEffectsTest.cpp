@@ -43,7 +43,8 @@ protected:
 // What is spawned on every catch, build, break, bite and coin plays a small burst and then takes
 // itself away, however often it comes.
 TEST_F(ShippedEffects, OneShotEffectsPlayAndLeaveNothingBehind) {
-    for (const char* path : {"Effects/Splash", "Effects/Splinters", "Effects/Damage", "Effects/CoinSparkle"}) {
+    for (const char* path :
+         {"Effects/Splash", "Effects/Splinters", "Effects/Damage", "Effects/CoinSparkle"}) {
         SCOPED_TRACE(path);
         const std::size_t before = run.world.RootCount();
         for (int i = 0; i < 30; ++i) {
@@ -124,7 +125,8 @@ TEST_F(ShippedEffects, TheRaftFoamsLeavesAWakeWhileMovingAndBurstsGoldOnABuild) 
     const std::size_t oneWake = wakes().size();
     EXPECT_EQ(coins.coinEffect->ParticleCount(), 0u);
     while (raft.CurrentSegmentCount() < 5) raft.AddPartOfSegment();  // up to Right and Left
-    EXPECT_EQ(coins.coinEffect->GetTransform().Position(), raft.GetSegment(Segment::Left)->GetTransform().Position());
+    EXPECT_EQ(coins.coinEffect->GetTransform().Position(),
+              raft.GetSegment(Segment::Left)->GetTransform().Position());
     EXPECT_GT(coins.coinEffect->ParticleCount(), 0u);
     EXPECT_EQ(wakes().size(), 3 * oneWake) << "the left and right columns have wakes of their own";
     run.Frames(60);

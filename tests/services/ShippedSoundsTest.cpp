@@ -34,7 +34,8 @@ class ShippedSounds : public testing::Test {
 protected:
     ShippedSounds()
         : world((services::RegisterServiceTypes(), engine::WorldOptions{.headless = true})),
-          resources(std::make_unique<engine::FolderFileSource>(std::string(DW_SOURCE_DIR) + "/assets/Resources")) {
+          resources(
+              std::make_unique<engine::FolderFileSource>(std::string(DW_SOURCE_DIR) + "/assets/Resources")) {
         const auto manager = resources.Load<engine::Template>("AudioManager");
         if (manager) audio = engine::Instantiate(manager).GetComponent<services::AudioManager>();
     }

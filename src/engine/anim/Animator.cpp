@@ -182,15 +182,15 @@ void Animator::Advance(std::size_t layer, double seconds) {
     const double length = state.clip ? state.clip->Length() : 0;
     if (state.nextIndex < 0 || run.time < length) return;
     // The clip's end pose lands even when a long frame jumps past it.
-    if (state.clip) run.bindings[static_cast<std::size_t>(run.state)].Sample(static_cast<float>(length));
+    if (state.clip) run.bindings[static_cast<std::size_t>(run.state)].Sample(static_cast<float>(length), _angles);
     Enter(layer, state.nextIndex, run.time - length);
 }
 
-void Animator::Pose(std::size_t layer) const {
+void Animator::Pose(std::size_t layer) {
     const LayerRun& run = _layers[layer];
     const AnimatorState& state = _prepared->layers[layer].states[static_cast<std::size_t>(run.state)];
     if (const AnimationClip* clip = state.clip.Get())
-        run.bindings[static_cast<std::size_t>(run.state)].Sample(clip->ClipTime(run.time));
+        run.bindings[static_cast<std::size_t>(run.state)].Sample(clip->ClipTime(run.time), _angles);
 }
 
 void Animator::Update() {

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipBinding.h"
 #include "engine/anim/ParameterId.h"
+#include "engine/anim/WrittenAngles.h"
 #include "engine/core/Component.h"
 #include "engine/reflect/Bounded.h"
 #include "engine/reflect/ResourceRef.h"
@@ -87,12 +88,13 @@ private:
     bool Holds(const StateTransition& transition) const;
     void Advance(std::size_t layer, double seconds);
     void Enter(std::size_t layer, std::int32_t state, double time);
-    void Pose(std::size_t layer) const;
+    void Pose(std::size_t layer);
     void Complain(std::string_view problem) const;
 
     std::shared_ptr<const AnimatorController> _prepared;
     std::vector<LayerRun> _layers;
     std::vector<bool> _values;  // per parameter: a bool's value or whether a trigger is set
+    WrittenAngles _angles;      // shared by every state's clip, so that a turn carries across states
 };
 
 }  // namespace engine

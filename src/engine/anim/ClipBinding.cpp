@@ -41,18 +41,18 @@ void ClipBinding::Bind(const AnimationClip& clip, Transform& root, std::string_v
     }
 }
 
-void ClipBinding::Sample(float clipTime) const {
+void ClipBinding::Sample(float clipTime, WrittenAngles& angles) const {
     for (const Node& bound : _nodes) {
         Transform* node = bound.node.Get();
         if (!node) continue;
         glm::vec3 position = node->LocalPosition();
         if (SampleGroup(bound.channels, 0, clipTime, position)) node->SetLocalPosition(position);
-        // Euler angles read back from a rotation may come out as another equivalent triple, so they
-        // are read only when the clip turns the node, and written once with every driven axis set.
+        // Angles are taken only when the clip turns the node, and written once with every driven axis set.
         if (bound.channels[3] || bound.channels[4] || bound.channels[5]) {
-            glm::vec3 degrees = node->LocalEulerAngles();
+            glm::vec3 degrees = angles.Read(*node);
             SampleGroup(bound.channels, 1, clipTime, degrees);
             node->SetLocalEulerAngles(degrees);
+            angles.Wrote(*node, degrees);
         }
         glm::vec3 scale = node->LocalScale();
         if (SampleGroup(bound.channels, 2, clipTime, scale)) node->SetLocalScale(scale);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/WrittenAngles.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -19,8 +20,9 @@ public:
     void Bind(const AnimationClip& clip, Transform& root, std::string_view owner, std::string_view clipName);
 
     // Poses every bound node at `clipTime` seconds: the channels the clip drives are set, the others
-    // keep their values. Each node's position, rotation and scale are written once.
-    void Sample(float clipTime) const;
+    // keep their values (a turned node's undriven axes keep the angles in `angles`, see
+    // WrittenAngles). Each node's position, rotation and scale are written once.
+    void Sample(float clipTime, WrittenAngles& angles) const;
 
 private:
     static constexpr std::size_t CHANNELS = 9;

@@ -16,6 +16,8 @@ namespace {
 // Rate credit that float frame times leave a hair short of a whole particle still counts as one.
 constexpr double WHOLE_PARTICLE_SLACK = 1e-6;
 constexpr float TWO_PI = 6.2831853f;
+// Particles only decide looks: their draws must not shift the game's sequence.
+constexpr auto EFFECTS = support::RandomStream::Effects;
 
 // Two unit vectors that make a right-angled frame with the unit vector `axis`.
 void Perpendiculars(const glm::vec3& axis, glm::vec3& u, glm::vec3& v) {
@@ -37,7 +39,8 @@ void ParticleSystem::Update() {
 
 bool ParticleSystem::TreeHasPlayed() {
     GetSceneObject().GetComponentsInChildren(_tree, false);
-    return std::all_of(_tree.begin(), _tree.end(), [](const ParticleSystem* system) { return system->IsIdle(); });
+    return std::all_of(_tree.begin(), _tree.end(),
+                       [](const ParticleSystem* system) { return system->IsIdle(); });
 }
 
 void ParticleSystem::EnsureCapacity() {
@@ -65,6 +68,9 @@ void ParticleSystem::Simulate(float seconds) {
         _emitCredit = 0;
         _hasEmitted = true;
         Emit(burst);
+        // Nothing more would ever come: a burst-only effect that waited for a duration it was never
+        // given would never be done, and one spawned on every catch would pile up.
+        if (rate <= 0) emitting = false;
     }
     _wasEmitting = emitting;
     if (!emitting) return;
@@ -97,11 +103,11 @@ void ParticleSystem::Spawn(const glm::vec3& origin, const glm::mat3& rotation) {
     Perpendiculars(axis, u, v);
 
     // Cosines drawn uniformly spread directions evenly over the cone's cap.
-    const float cosTheta = support::Random::Range(std::cos(glm::radians(spreadAngle.Get())), 1.0f);
+    const float cosTheta = support::Random::Range(std::cos(glm::radians(spreadAngle.Get())), 1.0f, EFFECTS);
     const float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
-    const float phi = support::Random::Range(0.0f, TWO_PI);
+    const float phi = support::Random::Range(0.0f, TWO_PI, EFFECTS);
     const glm::vec3 heading = axis * cosTheta + (u * std::cos(phi) + v * std::sin(phi)) * sinTheta;
-    glm::vec2 disc = support::Random::InsideUnitCircle();
+    glm::vec2 disc = support::Random::InsideUnitCircle(EFFECTS);
     if (onRim) {
         const float length2 = glm::length(disc);
         disc = length2 > 0 ? disc / length2 : glm::vec2(1, 0);

@@ -43,13 +43,14 @@ struct HalfTurn {
 // the object's position (within `radius` in the plane across `direction`, or on that circle with
 // `onRim`), heading along its rotated `direction` within `spreadAngle` degrees at `startSpeed`, plus
 // `radialSpeed` straight away from the centre in that plane (rings that widen, splashes that
-// spread). Random draws come from support::Random, so a world seed
-// repeats a run. The live particles sit in one flat array, allocated once for `maxParticles`
-// (again only when that is raised); a frame allocates nothing. Emission beyond the capacity is
+// spread). Random draws come from support::Random's effects stream, so a world seed repeats a run
+// and an effect's particle count never changes what the game draws. The live particles sit in one
+// flat array, allocated once for `maxParticles` (again only when that is raised); a frame allocates nothing. Emission beyond the capacity is
 // dropped.
 //
 // Emission starts when `emitting` is (or becomes) true: `burst` particles at once, then `rate` per
-// second of scaled time; with `duration` above 0 it switches itself off that many seconds later.
+// second of scaled time; with `duration` above 0 it switches itself off that many seconds later, and
+// with a `rate` of 0 right after the burst.
 // With `destroyWhenDone`, once emission has run and stopped and the last particle has died, and
 // every active particle system below the object has stopped emitting and has no particle left, the
 // object is destroyed with its children (at the end of that frame): an effect made of several

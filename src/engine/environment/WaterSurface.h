@@ -13,6 +13,10 @@ namespace engine {
 // A level's sea: the wave its vertices follow (Wave.h) and the colours the renderer paints it with.
 // Whatever floats on it reads the same wave through HeightAt. The surface's rest plane is its
 // object's world height. Changes take effect at once.
+//
+// The renderer draws the waves in full up to 35 world units from the camera (horizontally) and lets
+// them flatten out by 65, where the sea's grid grows too coarse for them: keep what floats on the
+// sea within that reach, or it bobs on waves the picture no longer shows.
 class WaterSurface final : public Component {
 public:
     // World point the rings run out from; only its x and z count.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -70,20 +71,33 @@ struct Ring {
     std::vector<glm::vec3> points;
 };
 
-void JoinRings(Mesh& mesh, const Ring& a, const Ring& b, const glm::vec3& tint) {
+// A face's tint, chosen by the way the face looks out from its ring's centre.
+using TintByFacing = std::function<glm::vec3(const glm::vec3& outward)>;
+
+TintByFacing Uniform(const glm::vec3& tint) {
+    return [tint](const glm::vec3&) { return tint; };
+}
+
+glm::vec3 Outward(const Ring& ring, std::size_t i, std::size_t j) {
+    return (ring.points[i] + ring.points[j]) * 0.5f - ring.centre;
+}
+
+void JoinRings(Mesh& mesh, const Ring& a, const Ring& b, const TintByFacing& tint) {
     const std::size_t count = a.points.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t j = (i + 1) % count;
-        AddQuadFacingOut(mesh, a.points[i], a.points[j], b.points[j], b.points[i],
-                         (a.centre + b.centre) * 0.5f, tint);
+        AddQuadFacingOut(mesh, a.points[i], a.points[j], b.points[j], b.points[i], (a.centre + b.centre) * 0.5f,
+                         tint(Outward(a, i, j)));
     }
 }
 
 // Closes a ring with a fan to `apex` (the ring's own centre for a flat cap).
 void CloseRing(Mesh& mesh, const Ring& ring, const glm::vec3& apex, const glm::vec3& inside,
-               const glm::vec3& tint) {
-    for (std::size_t i = 0; i < ring.points.size(); ++i)
-        AddFacingOut(mesh, ring.points[i], ring.points[(i + 1) % ring.points.size()], apex, inside, tint);
+               const TintByFacing& tint) {
+    for (std::size_t i = 0; i < ring.points.size(); ++i) {
+        const std::size_t j = (i + 1) % ring.points.size();
+        AddFacingOut(mesh, ring.points[i], ring.points[j], apex, inside, tint(Outward(ring, i, j)));
+    }
 }
 
 constexpr glm::vec3 Srgb(unsigned hex) {
@@ -104,8 +118,7 @@ constexpr std::array<float, 12> LUMPS{1.0f,  0.9f,  1.06f, 0.95f, 0.88f, 1.04f,
 
 // The board's top face against its body: #D9A46B over #B97A45.
 constexpr glm::vec3 BOARD_TOP_TINT{217.0f / 185.0f, 164.0f / 122.0f, 107.0f / 69.0f};
-constexpr glm::vec3 PALM_TRUNK{155 / 255.0f, 107 / 255.0f, 61 / 255.0f};
-constexpr glm::vec3 PALM_LEAF{63 / 255.0f, 163 / 255.0f, 77 / 255.0f};
+constexpr glm::vec3 PALM_TRUNK = Srgb(0x9B6B3D), PALM_LEAF = Srgb(0x3FA34D);
 
 }  // namespace
 
@@ -211,7 +224,7 @@ Mesh MakeRaftDeck() {
                  PLANK_EDGE);
     }
     for (const float z : {-TIE_Z, TIE_Z})
-        AddBlock(mesh, {-0.48f, PLANK_TOP - 0.04f, z - 0.05f}, {0.48f, 0.5f, z + 0.05f}, ROPE, ROPE);
+        AddBlock(mesh, {-0.48f, PLANK_TOP - 0.04f, z - 0.035f}, {0.48f, 0.5f, z + 0.035f}, ROPE, ROPE);
     return FittedToUnitBox(std::move(mesh));
 }
 
@@ -240,25 +253,12 @@ Mesh MakeSharkBody() {
     }
     Mesh mesh;
     // Each side band is tinted by the way it faces: the lower three are belly.
-    auto tintOf = [](const glm::vec3& outward) {
+    const TintByFacing skin = [](const glm::vec3& outward) {
         return glm::normalize(outward).y < -0.3f ? SHARK_BELLY : SHARK_BACK;
     };
-    for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
-        for (int side = 0; side < SIDES; ++side) {
-            const auto i = static_cast<std::size_t>(side), j = static_cast<std::size_t>((side + 1) % SIDES);
-            const glm::vec3 centre = (rings[r].centre + rings[r + 1].centre) * 0.5f;
-            const glm::vec3 mid = (rings[r].points[i] + rings[r].points[j]) * 0.5f - rings[r].centre;
-            AddQuadFacingOut(mesh, rings[r].points[i], rings[r].points[j], rings[r + 1].points[j],
-                             rings[r + 1].points[i], centre, tintOf(mid));
-        }
-    }
-    for (int side = 0; side < SIDES; ++side) {
-        const auto i = static_cast<std::size_t>(side), j = static_cast<std::size_t>((side + 1) % SIDES);
-        const Ring& head = rings.back();
-        const glm::vec3 mid = (head.points[i] + head.points[j]) * 0.5f - head.centre;
-        AddFacingOut(mesh, head.points[i], head.points[j], nose, head.centre, tintOf(mid));
-    }
-    CloseRing(mesh, rings.front(), rings.front().centre, rings[1].centre, SHARK_BACK);
+    for (std::size_t r = 0; r + 1 < rings.size(); ++r) JoinRings(mesh, rings[r], rings[r + 1], skin);
+    CloseRing(mesh, rings.back(), nose, rings.back().centre, skin);
+    CloseRing(mesh, rings.front(), rings.front().centre, rings[1].centre, Uniform(SHARK_BACK));
     for (const float side : {-1.0f, 1.0f}) {
         // A pectoral fin: a flat wedge swept back and down from the flank.
         const glm::vec3 front{side * 0.17f, -0.12f, 0.2f}, back{side * 0.17f, -0.12f, 0.0f};
@@ -334,11 +334,11 @@ Mesh MakeIsland() {
     }
     Mesh mesh;
     const glm::vec3 inside{0, 0, 0};
-    CloseRing(mesh, rings.front(), rings.front().centre, inside, WET_SAND);
-    JoinRings(mesh, rings[0], rings[1], WET_SAND);
+    CloseRing(mesh, rings.front(), rings.front().centre, inside, Uniform(WET_SAND));
+    JoinRings(mesh, rings[0], rings[1], Uniform(WET_SAND));
     for (std::size_t level = 1; level + 1 < rings.size(); ++level)
-        JoinRings(mesh, rings[level], rings[level + 1], SAND);
-    CloseRing(mesh, rings.back(), {0, 0.5f, 0}, inside, SAND);
+        JoinRings(mesh, rings[level], rings[level + 1], Uniform(SAND));
+    CloseRing(mesh, rings.back(), {0, 0.5f, 0}, inside, Uniform(SAND));
     return FittedToUnitBox(std::move(mesh));
 }
 
@@ -359,11 +359,12 @@ Mesh MakeRock() {
         rings.push_back(std::move(ring));
     }
     Mesh mesh;
-    const glm::vec3 inside{0, 0, 0}, white{1, 1, 1};
-    CloseRing(mesh, rings.front(), {0, -0.45f, 0}, inside, white);
+    const glm::vec3 inside{0, 0, 0};
+    const TintByFacing untinted = Uniform({1, 1, 1});
+    CloseRing(mesh, rings.front(), {0, -0.45f, 0}, inside, untinted);
     for (std::size_t band = 0; band + 1 < rings.size(); ++band)
-        JoinRings(mesh, rings[band], rings[band + 1], white);
-    CloseRing(mesh, rings.back(), {0.05f, 0.5f, -0.04f}, inside, white);
+        JoinRings(mesh, rings[band], rings[band + 1], untinted);
+    CloseRing(mesh, rings.back(), {0.05f, 0.5f, -0.04f}, inside, untinted);
     return FittedToUnitBox(std::move(mesh));
 }
 

@@ -22,7 +22,6 @@
 #include "engine/render/ImmediateDrawer.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/log/PlatformLog.h"
-#include "engine/render/MeshShapes.h"
 #include "engine/render/SceneQuery.h"
 #include "engine/render/SeaGrid.h"
 #include "engine/render/WaveShader.h"
@@ -32,7 +31,8 @@ namespace engine {
 namespace {
 
 // Horizontal distances from the camera, world units, over which the sea turns from its near to its
-// far colour, and its waves flatten out: they are gone before the grid's cells outgrow them.
+// far colour, and its waves flatten out: they are gone before the grid's cells outgrow them (the
+// reach WaterSurface.h gives designers).
 constexpr glm::vec2 SEA_DEPTH_RANGE{8, 60};
 constexpr glm::vec2 SEA_WAVE_FADE{35, 65};
 // The haze starts here and is whole by this share of the far plane, so that where the view's far
@@ -150,8 +150,13 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
 
         _opaque.clear();
         _blended.clear();
+        _shadows.clear();
         for (const MeshRenderer* renderer : _found) {
             if (renderer->material.surface == Surface::Water) continue;
+            if (renderer->material.surface == Surface::Shadow) {
+                _shadows.push_back(renderer);
+                continue;
+            }
             const float distance = glm::length(renderer->GetTransform().Position() - view.position);
             if (renderer->material.color.a < 1)
                 _blended.push_back({renderer, distance});
@@ -170,8 +175,9 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
         // on the screen, since neither the view nor the projection mirrors.
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
-        for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection);
         for (const WaterSurface* sea : _seas) DrawWater(*sea, viewProjection, view);
+        DrawShadows(viewProjection);
+        for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection);
         DrawSky(view, static_cast<float>(size.x) / static_cast<float>(size.y));
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -234,10 +240,25 @@ void Renderer::DrawSky(const RenderView& view, float aspect) {
     glUniform3fv(_skyProgram.Uniform("u_topColor"), 1, glm::value_ptr(Rgb(sky.top)));
     glUniform3fv(_skyProgram.Uniform("u_horizonColor"), 1, glm::value_ptr(Rgb(sky.horizon)));
     glUniform3fv(_skyProgram.Uniform("u_bottomColor"), 1, glm::value_ptr(Rgb(sky.bottom)));
+    glUniform1f(_skyProgram.Uniform("u_topElevation"), sky.UsableTopElevation());
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
+}
+
+void Renderer::DrawShadows(const glm::mat4& viewProjection) {
+    if (_shadows.empty()) return;
+    // Over the sea whatever its waves do, so no depth test; and no depth written, so that what
+    // stands on the shadow draws over it.
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const MeshRenderer* shadow : _shadows) DrawMesh(*shadow, viewProjection);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection) {
@@ -251,6 +272,7 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProje
     glUniform4f(_meshProgram.Uniform("u_color"), material.color.r, material.color.g, material.color.b,
                 material.color.a);
     glUniform1i(_meshProgram.Uniform("u_lit"), material.surface == Surface::Lit ? 1 : 0);
+    glUniform1i(_meshProgram.Uniform("u_soft"), material.surface == Surface::Shadow ? 1 : 0);
     glUniform3fv(_meshProgram.Uniform("u_lightDirection"), 1, glm::value_ptr(_lighting.towardsLight));
     glUniform3fv(_meshProgram.Uniform("u_lightColor"), 1, glm::value_ptr(_lighting.light));
     glUniform3fv(_meshProgram.Uniform("u_ambientColor"), 1, glm::value_ptr(_lighting.ambient));

@@ -27,8 +27,9 @@ class Polyline;
 class WaterSurface;
 class World;
 
-// The forward renderer. For each view: the sky gradient, opaque meshes lit by one directional light
-// and the ambient colour, each water surface's sea, blended meshes back to front, then the blended unlit layer:
+// The forward renderer. For each view: each water surface's sea, the shadows lying on it, opaque
+// meshes lit by one directional light and the ambient colour, the sky gradient where nothing was
+// drawn, blended meshes back to front, then the blended unlit layer:
 // polylines, particle billboards and what immediate drawers record (the place of image effects,
 // which come after it, if any). Last, once over the whole drawable, the UI. Draws into the
 // framebuffer bound when Render is called. Needs the GL context current for its whole life (it owns programs,
@@ -73,6 +74,7 @@ private:
 
     const GlMesh& MeshFor(const MeshKey& key);
     void DrawSky(const RenderView& view, float aspect);
+    void DrawShadows(const glm::mat4& viewProjection);
     void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
     void DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view);
     void DrawWater(const WaterSurface& water, const glm::mat4& viewProjection, const RenderView& view);
@@ -92,6 +94,7 @@ private:
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<ImmediateDrawer*> _drawers;
     std::vector<Draw> _opaque, _blended;
+    std::vector<const MeshRenderer*> _shadows;
 };
 
 }  // namespace engine

@@ -27,9 +27,11 @@ uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
 out vec3 v_normal;
 out vec3 v_tint;
+out vec2 v_local;
 void main() {
     v_normal = u_normalMatrix * a_normal;
     v_tint = a_tint;
+    v_local = a_position.xz;
     gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
 }
 )";
@@ -37,8 +39,11 @@ void main() {
 constexpr std::string_view MESH_FRAGMENT = R"(
 in vec3 v_normal;
 in vec3 v_tint;
+in vec2 v_local;
 uniform vec4 u_color;
 uniform int u_lit;
+// A shadow: alpha fading out from the centre of the unit disc to its rim.
+uniform int u_soft;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambientColor;
@@ -50,7 +55,9 @@ void main() {
         float diffuse = max(dot(normalize(v_normal), u_lightDirection), 0.0);
         color = albedo * (u_ambientColor + u_lightColor * diffuse);
     }
-    o_color = vec4(ToSrgb(color), u_color.a);
+    float alpha = u_color.a;
+    if (u_soft != 0) alpha *= 1.0 - smoothstep(0.2, 1.0, length(v_local) * 2.0);
+    o_color = vec4(ToSrgb(color), alpha);
 }
 )";
 
@@ -143,10 +150,11 @@ in vec3 v_ray;
 uniform vec3 u_topColor;
 uniform vec3 u_horizonColor;
 uniform vec3 u_bottomColor;
+uniform float u_topElevation;
 layout(location = 0) out vec4 o_color;
 void main() {
     float elevation = clamp(v_ray.y * inversesqrt(dot(v_ray, v_ray)), -1.0, 1.0);
-    vec3 color = elevation >= 0.0 ? mix(u_horizonColor, u_topColor, elevation)
+    vec3 color = elevation >= 0.0 ? mix(u_horizonColor, u_topColor, min(elevation / u_topElevation, 1.0))
                                   : mix(u_horizonColor, u_bottomColor, -elevation);
     o_color = vec4(color, 1.0);
 }

@@ -94,11 +94,17 @@ void UiRenderer::Add(const ImageDraw& image) {
 }
 
 void UiRenderer::Add(const TextDraw& text) {
-    const glm::vec4 color = Rgba(text.color);
+    // The shadow goes first so that the glyphs cover it where they overlap.
+    if (text.shadowColor.a > 0) AddGlyphs(text, text.shadowOffset, text.shadowColor);
+    AddGlyphs(text, {0, 0}, text.color);
+}
+
+void UiRenderer::AddGlyphs(const TextDraw& text, glm::vec2 offset, const Color& tint) {
+    const glm::vec4 color = Rgba(tint);
     for (const GlyphDraw& glyph : text.glyphs) {
         const auto found = _glyphs.Find(text.face, text.pixelSize, glyph.codePoint);
         if (!found || found->size.x <= 0) continue;
-        const glm::vec2 min = glyph.pen + found->offset;
+        const glm::vec2 min = glyph.pen + offset + found->offset;
         Quad(min, min + found->size, found->uvMin, found->uvMax, color, {0, 0, 1, 1}, {0, 0}, {0, 0, 0, 0},
              COVERAGE_TEXTURE, _glyphs.Texture());
     }

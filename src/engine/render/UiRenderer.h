@@ -41,7 +41,8 @@ public:
     // Lays out and draws every enabled canvas over a drawable of that size in pixels.
     void Draw(glm::ivec2 drawableSize);
 
-    // Adds one image or text to this frame's batch; Flush draws the batch.
+    // Adds one image or text to this frame's batch; Flush draws the batch. A text with a shadow
+    // colour of some alpha gets its glyphs first in that colour, moved by its shadow offset.
     void Add(const ImageDraw& image);
     void Add(const TextDraw& text);
     void Flush(glm::ivec2 drawableSize);
@@ -62,6 +63,7 @@ private:
     };
 
     const Sprite* SpriteFor(const std::string& path);
+    void AddGlyphs(const TextDraw& text, glm::vec2 offset, const Color& tint);
     void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
               const glm::vec4& shape, glm::vec2 shapeStep, const glm::vec4& fill, std::int32_t textureMode,
               GLuint texture);

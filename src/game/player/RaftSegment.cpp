@@ -10,11 +10,11 @@
 #include "engine/core/TransformExtensions.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Instantiate.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenValues.h"
-#include "services/AudioManager.h"
+#include "engine/tween/Tweens.h"
 #include "game/flow/Level.h"
 #include "game/player/SessionLinks.h"
+#include "services/AudioManager.h"
 #include "support/log/PlatformLog.h"
 #include "support/random/Random.h"
 
@@ -57,28 +57,31 @@ void RaftSegment::Grow() {
     transform.SetLocalScale(_restScale * BUILT_FROM);
     _grow = engine::TweenValue<glm::vec3>(
                 *this, [&transform] { return transform.LocalScale(); },
-                [&transform](const glm::vec3& scale) { transform.SetLocalScale(scale); }, _restScale, buildTime.Get())
+                [&transform](const glm::vec3& scale) { transform.SetLocalScale(scale); }, _restScale,
+                buildTime.Get())
                 .SetEase(engine::Ease::EaseOutBack);
 }
 
 void RaftSegment::Hit() {
-    if (services::AudioManager* audio = services::AudioManager::Instance()) audio->Play("hit");
     engine::Transform& transform = GetTransform();
     // A fresh shake starts from where the last one would have ended, never from an offset.
     _shake.Complete();
     const float angle = support::Random::Range(0.0f, 6.2831853f);
-    _shake = engine::TweenPunchLocalPosition(transform, glm::vec3(std::cos(angle), 0, std::sin(angle)) * hitShake.Get(), hitTime.Get());
+    _shake = engine::TweenPunchLocalPosition(
+        transform, glm::vec3(std::cos(angle), 0, std::sin(angle)) * hitShake.Get(), hitTime.Get());
     _flashTween.Kill();
     Flash(1);
     _flashTween = engine::TweenValue<float>(
-        *this, [this] { return _flash; }, [this](const float& amount) { Flash(amount); }, 0.0f, hitTime.Get());
+        *this, [this] { return _flash; }, [this](const float& amount) { Flash(amount); }, 0.0f,
+        hitTime.Get());
 }
 
 void RaftSegment::Flash(float amount) {
     _flash = amount;
     for (const auto& [mesh, color] : _meshColors)
         if (engine::MeshRenderer* renderer = mesh.Get())
-            renderer->material.color = engine::TweenLerp(color, engine::Color{hitColor.r, hitColor.g, hitColor.b, color.a}, amount);
+            renderer->material.color =
+                engine::TweenLerp(color, engine::Color{hitColor.r, hitColor.g, hitColor.b, color.a}, amount);
 }
 
 void RaftSegment::EndFeedback() {
@@ -93,6 +96,7 @@ void RaftSegment::DamagePart(float damage) {
     const auto written = fmt::format_to_n(line.data(), line.size(), "DamagePart {}", GetSceneObject().Name());
     support::PlatformLog::Info(std::string_view(line.data(), std::min(written.size, line.size())));
     const bool standing = ActiveSelf();
+    if (services::AudioManager* audio = services::AudioManager::Instance(); audio && standing) audio->Play("hit");
     _health -= damage;
     OnDamage.Raise();
     if (_health > 0) {
@@ -122,8 +126,8 @@ void RaftSegment::AfterUpdate() {
     if (!water) return;
     const glm::vec3 position = GetTransform().Position();
     const float rest = water->GetTransform().Position().y;
-    engine::TransformExtensions::SetPositionY(GetTransform(),
-                                              rest + water->HeightAt(position.x, position.z) + WATER_CLEARANCE);
+    engine::TransformExtensions::SetPositionY(
+        GetTransform(), rest + water->HeightAt(position.x, position.z) + WATER_CLEARANCE);
 }
 
 }  // namespace game

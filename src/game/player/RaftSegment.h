@@ -9,11 +9,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/ResourceRef.h"
-#include "engine/reflect/Template.h"
 #include "engine/environment/WaterSurface.h"
 #include "engine/reflect/Bounded.h"
 #include "engine/reflect/Color.h"
+#include "engine/reflect/ResourceRef.h"
+#include "engine/reflect/Template.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/loot/LootPoints.h"
@@ -26,9 +26,10 @@ namespace game {
 // every frame it rides the level's wave (the water's own HeightAt), WATER_CLEARANCE above it.
 //
 // Feedback: a built cell grows from BUILT_FROM of its size to its size over `buildTime` seconds with
-// an overshoot (EaseOutBack); damage to a standing cell plays "hit", shakes it sideways by up to
-// `hitShake` world units and flashes its meshes towards `hitColor`, both fading out over `hitTime`
-// seconds. A break ends both at once, so a cell built again starts from its own place and colours.
+// an overshoot (EaseOutBack); damage to a standing cell plays "hit" and, if the cell holds, shakes it
+// sideways by up to `hitShake` world units and flashes its meshes towards `hitColor`, both fading out
+// over `hitTime` seconds. A break ends both at once, so a cell built again starts from its own place
+// and colours.
 class RaftSegment final : public engine::Component {
 public:
     static constexpr float WATER_CLEARANCE = 0.05f;

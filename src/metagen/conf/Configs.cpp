@@ -61,98 +61,95 @@ bool Configs::Load(std::unique_ptr<support::Stream> source) {
     std::optional<std::uint32_t> unkeptFormat;
     std::exception_ptr thrown;
     try {
-        for (std::int32_t i = 0; i < count && !failure; ++i) failure = ReadEntry(table, unkeptFormat);
+        ReadEntries(table, count, failure, unkeptFormat);
     } catch (...) {
         thrown = std::current_exception();
     }
-    const std::size_t kept = IndexEntries();
+    const std::size_t kept = _index.Fill(_data);
     if (kept < _data.size()) {
         failure = DuplicateText(_data[kept]);
-        unkeptFormat = _data[kept].format;
         thrown = nullptr;
+        // The stats count the rows read up to the repeated one, which is counted as unkept.
+        for (std::size_t cut = kept + 1; cut < _data.size(); ++cut) CountFormat(_data[cut].format, -1);
         _data.erase(_data.begin() + static_cast<std::ptrdiff_t>(kept), _data.end());
+        unkeptFormat.reset();
     }
-    for (const ConfEntry& entry : _data) CountFormat(entry.format);
-    if (unkeptFormat) CountFormat(*unkeptFormat);
+    if (unkeptFormat) CountFormat(*unkeptFormat, 1);
     if (thrown) std::rethrow_exception(thrown);
     if (failure) return Check(false, *failure);
     support::Log::Info("Loading configs done");
     return true;
 }
 
+void Configs::ReadEntries(MsgPackDataReader& table, std::int32_t count, std::optional<std::string>& failure,
+                          std::optional<std::uint32_t>& unkeptFormat) {
+    for (std::int32_t read = 0; read < count && !failure;) {
+        // The common rows, six integers each, in one step; the first other row value by value.
+        // Either way the checks run in the order of the items, so the first failure is the same.
+        read += static_cast<std::int32_t>(table.ReadIntegerArrays<ROW_ITEMS>(
+            static_cast<std::size_t>(count - read), [&](const std::array<std::uint32_t, ROW_ITEMS>& row) {
+                failure = AddEntry(
+                    [&row](std::size_t item, std::uint32_t& value) {
+                        value = row[item];
+                        return true;
+                    },
+                    unkeptFormat);
+                return !failure;
+            }));
+        if (read == count || failure) return;
+        failure = ReadEntry(table, unkeptFormat);
+        ++read;
+    }
+}
+
 std::optional<std::string> Configs::ReadEntry(MsgPackDataReader& table, std::optional<std::uint32_t>& unkeptFormat) {
     unkeptFormat.reset();
-    // The common row, six integers, in one step; any other row value by value. Either way the
-    // checks below run in the order of the items, so the first failure is the same.
-    std::array<std::uint32_t, ROW_ITEMS> row{};
-    const bool whole = table.TryReadIntegerArray(row);
-    if (!whole && table.BeginContainer() != MetaIoError::NONE) return "bad array";
-    // Item `item` of the row as 32 bits; false when it cannot be read (the size is read signed).
-    const auto take = [&](std::size_t item) {
-        if (whole) return true;
-        if (item + 1 < ROW_ITEMS) return table.ReadU32(row[item]) == MetaIoError::NONE;
+    if (table.BeginContainer() != MetaIoError::NONE) return "bad array";
+    // The size, the last item, is read signed; its 32 bits are kept alike.
+    const auto take = [&table](std::size_t item, std::uint32_t& value) {
+        if (item + 1 < ROW_ITEMS) return table.ReadU32(value) == MetaIoError::NONE;
         std::int32_t size = 0;
         const bool read = table.ReadI32(size) == MetaIoError::NONE;
-        row[item] = static_cast<std::uint32_t>(size);
+        value = static_cast<std::uint32_t>(size);
         return read;
     };
-    ConfEntry entry;
-    if (!take(0)) return "bad format";
-    entry.format = row[0];
-    if (entry.format > ConfEntry::MAX_FORMAT) return "Unknown format: " + std::to_string(entry.format);
-    unkeptFormat = entry.format;
-    if (!take(1)) return "bad id";
-    entry.id = row[1];
-    if (entry.id == 0) return "0 id";
-    if (!take(2)) return "bad strid";
-    entry.strid = row[2];
-    if (!take(3)) return "bad classid";
-    entry.class_id = row[3];
-    if (!take(4)) return "bad offset";
-    if (!take(5)) return "bad size";
-    entry.stream_size = static_cast<std::int32_t>(row[5]);
-    if (entry.stream_size == 0) return "0 size for " + std::to_string(entry.id);
-    entry.stream_pos = HEADER_BYTES + static_cast<std::int64_t>(_header.headerSize) + row[4];
-    // Kept before the end of its array is read: a row whose trailing items fail is still in the table.
-    _data.push_back(entry);
-    unkeptFormat.reset();
-    if (!whole && table.EndContainer() != MetaIoError::NONE) return "";
+    if (std::optional<std::string> failure = AddEntry(take, unkeptFormat)) return failure;
+    if (table.EndContainer() != MetaIoError::NONE) return "";
     return std::nullopt;
 }
 
-std::size_t Configs::IndexEntries() {
-    // Looked up this many rows ahead of their insertion.
-    constexpr std::size_t AHEAD = 16;
-    const std::size_t count = _data.size();
-    _ids.Reserve(count);
-    _strids.Reserve(static_cast<std::size_t>(
-        std::count_if(_data.begin(), _data.end(), [](const ConfEntry& entry) { return entry.strid != 0; })));
-    for (std::size_t index = 0; index < count; ++index) {
-        if (index + AHEAD < count) {
-            const ConfEntry& ahead = _data[index + AHEAD];
-            _ids.Prefetch(ahead.id);
-            if (ahead.strid != 0) _strids.Prefetch(ahead.strid);
-        }
-        const ConfEntry& entry = _data[index];
-        if (DuplicateCode(entry) != 0) return index;
-        _ids.Insert(entry.id, static_cast<std::int32_t>(index));
-        if (entry.strid != 0) _strids.Insert(entry.strid, static_cast<std::int32_t>(index));
-    }
-    return count;
-}
-
-int Configs::DuplicateCode(const ConfEntry& entry) const {
-    if (_ids.Contains(entry.id)) return 1;
-    return entry.strid != 0 && _strids.Contains(entry.strid) ? 2 : 0;
+template <class Take>
+std::optional<std::string> Configs::AddEntry(Take&& take, std::optional<std::uint32_t>& unkeptFormat) {
+    unkeptFormat.reset();
+    ConfEntry entry;
+    if (!take(0, entry.format)) return "bad format";
+    if (entry.format > ConfEntry::MAX_FORMAT) return "Unknown format: " + std::to_string(entry.format);
+    unkeptFormat = entry.format;
+    if (!take(1, entry.id)) return "bad id";
+    if (entry.id == 0) return "0 id";
+    if (!take(2, entry.strid)) return "bad strid";
+    if (!take(3, entry.class_id)) return "bad classid";
+    std::uint32_t offset = 0;
+    if (!take(4, offset)) return "bad offset";
+    std::uint32_t size = 0;
+    if (!take(5, size)) return "bad size";
+    entry.stream_size = static_cast<std::int32_t>(size);
+    if (entry.stream_size == 0) return "0 size for " + std::to_string(entry.id);
+    entry.stream_pos = HEADER_BYTES + static_cast<std::int64_t>(_header.headerSize) + offset;
+    // Kept before the end of its array is read: a row whose trailing items fail is still in the table.
+    CountFormat(entry.format, 1);
+    _data.push_back(std::move(entry));
+    unkeptFormat.reset();
+    return std::nullopt;
 }
 
 std::string Configs::DuplicateText(const ConfEntry& entry) const {
     return "Duplicate id: " + std::to_string(entry.id) + "(" + std::to_string(entry.strid) + ") " +
-           std::to_string(DuplicateCode(entry));
+           std::to_string(_index.DuplicateCode(entry));
 }
 
-void Configs::CountFormat(std::uint32_t format) {
-    ++(format == ConfEntry::FMT_LZ4 || format == ConfEntry::FMT_LZ4_REF ? stats_lz4 : stats_bin);
+void Configs::CountFormat(std::uint32_t format, std::int32_t step) {
+    (format == ConfEntry::FMT_LZ4 || format == ConfEntry::FMT_LZ4_REF ? stats_lz4 : stats_bin) += step;
 }
 
 const ConfEntry* Configs::FindEntry(std::uint32_t id) const {
@@ -234,8 +231,7 @@ void Configs::Clear() {
     if (_source) _source->Close();
     _source.reset();
     _data.clear();
-    _ids.Clear();
-    _strids.Clear();
+    _index.Clear();
     _resolved = 0;
     _header = {};
 }
@@ -251,11 +247,11 @@ bool Configs::Check(bool condition, const std::string& message) const {
 }
 
 std::int64_t Configs::IndexOf(std::uint32_t id) const {
-    return _ids.Find(id);
+    return _index.OfId(id);
 }
 
 std::int64_t Configs::IndexOf(std::string_view strid) const {
-    return _strids.Find(Hash::CRC32(strid));
+    return _index.OfStrid(Hash::CRC32(strid));
 }
 
 std::shared_ptr<game::ConfBase> Configs::Resolve(std::int64_t index) {

@@ -12,7 +12,7 @@
 
 #include "metagen/conf/ConfEntry.h"
 #include "metagen/conf/ConfEntryBytes.h"
-#include "metagen/conf/IdIndex.h"
+#include "metagen/conf/EntryIndex.h"
 #include "metagen/meta/game/AutogenBundle.h"
 #include "metagen/meta/game/ConfBase.h"
 #include "metagen/meta/io/MsgPackDataReader.h"
@@ -187,17 +187,20 @@ public:
     bool Check(bool condition, const std::string& message) const;
 
 private:
-    // Reads one entry row and appends it to the table, not indexed yet; the failure text, or none.
-    // `unkeptFormat` is the known format of a row that was read in part and not appended (it counts
-    // in the stats), else empty.
+    // Reads `count` entry rows and appends them to the table, not indexed yet, up to the first
+    // failure, whose text goes to `failure`. `unkeptFormat` is the known format of a row that was
+    // read in part and not appended (it counts in the stats), else empty.
+    void ReadEntries(MsgPackDataReader& table, std::int32_t count, std::optional<std::string>& failure,
+                     std::optional<std::uint32_t>& unkeptFormat);
+    // One row read value by value; the failure text, or none.
     std::optional<std::string> ReadEntry(MsgPackDataReader& table, std::optional<std::uint32_t>& unkeptFormat);
-    // Indexes the rows in table order up to the first whose id, or non-zero strid, an earlier row
-    // has; answers how many were indexed (all of them when none repeats).
-    std::size_t IndexEntries();
-    // 1 when an indexed row has the entry's id, 2 when one has its non-zero strid, else 0.
-    int DuplicateCode(const ConfEntry& entry) const;
+    // Checks the items of a row in their order, taking each with take(item, value) (false when it
+    // cannot be read), and appends the entry, counted in the stats; the failure text, or none.
+    template <class Take>
+    std::optional<std::string> AddEntry(Take&& take, std::optional<std::uint32_t>& unkeptFormat);
     std::string DuplicateText(const ConfEntry& entry) const;
-    void CountFormat(std::uint32_t format);
+    // Adds `step` to the stats count of the format.
+    void CountFormat(std::uint32_t format, std::int32_t step);
     std::int64_t IndexOf(std::uint32_t id) const;
     std::int64_t IndexOf(std::string_view strid) const;
     // The record of the entry at index, resolving it first; null for index -1.
@@ -212,8 +215,7 @@ private:
     std::unique_ptr<support::Stream> _source;
     BundleHeader _header;
     std::vector<ConfEntry> _data;
-    IdIndex _ids;
-    IdIndex _strids;
+    EntryIndex _index;
     std::int32_t _resolved = 0;
     ConfEntryBytes _bytes;
 };

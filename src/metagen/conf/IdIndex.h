@@ -12,10 +12,23 @@ class IdIndex {
 public:
     // Room for `count` keys without growing.
     void Reserve(std::size_t count);
-    // Adds the key unless it is there already; answers whether it was added.
-    bool Insert(std::uint32_t key, std::int32_t index);
+    // Adds the key unless it is there already; answers whether it was added. Inline, as Find: a
+    // table of 100 000 entries is indexed with one call per id.
+    bool Insert(std::uint32_t key, std::int32_t index) {
+        if ((_count + 1) * 2 > _slots.size()) [[unlikely]]
+            Grow();
+        Slot& slot = _slots[SlotOf(key)];
+        if (slot.key == key) return false;
+        slot = {key, index};
+        ++_count;
+        return true;
+    }
     // The index of the key, or -1.
-    std::int32_t Find(std::uint32_t key) const;
+    std::int32_t Find(std::uint32_t key) const {
+        if (_slots.empty() || key == 0) return -1;
+        const Slot& slot = _slots[SlotOf(key)];
+        return slot.key == key ? slot.index : -1;
+    }
     bool Contains(std::uint32_t key) const { return Find(key) >= 0; }
     // Starts loading the memory where the key would be looked for, so that a lookup issued a little
     // later finds it in cache: filling a large index is otherwise one cache miss per key.
@@ -42,7 +55,15 @@ private:
         // Fibonacci hashing spreads ids that differ only in their low or high bits alike.
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (_slots.size() - 1);
     }
-    std::size_t SlotOf(std::uint32_t key) const;
+    // The slot holding the key, or the empty one where it would go.
+    std::size_t SlotOf(std::uint32_t key) const {
+        const std::size_t mask = _slots.size() - 1;
+        std::size_t at = HomeOf(key);
+        while (_slots[at].key != 0 && _slots[at].key != key) at = (at + 1) & mask;
+        return at;
+    }
+    // Twice the room, or the least room for a first key.
+    void Grow();
     void Rehash(std::size_t capacity);
 
     std::vector<Slot> _slots;

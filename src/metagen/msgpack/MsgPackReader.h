@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "metagen/msgpack/TypePrefixes.h"
 #include "support/io/MemoryStream.h"
@@ -78,32 +79,32 @@ public:
     // Moves past the Length() payload bytes of the raw just read; fewer bytes is a FormatError.
     void SkipRaw();
 
-    // Over a MemoryStream, when the next value is an array of exactly values.size() items (fewer
-    // than 16) that are all integers of the forms IsSigned or IsUnsigned accepts: stores each item's
-    // 32 bits in order, moves past the array and answers true. Otherwise, and over any other
-    // stream, it reads nothing and answers false. The state of the last value read is not changed.
-    bool TryReadIntegerArray(std::span<std::uint32_t> values) {
-        if (!_memory || values.size() >= 16) return false;
+    // Over a MemoryStream: reads the consecutive arrays of exactly N items (N below 16) that are all
+    // integers of the forms IsSigned or IsUnsigned accepts, at most `most` of them, and hands each
+    // one's items as 32 bits, in order, to `row` (called with a const std::array<std::uint32_t, N>&;
+    // it answers false to stop after that array). Stops in front of the first value that is not such
+    // an array; answers the count of arrays read. Over any other stream it reads nothing and answers
+    // 0. The state of the last value read is not changed.
+    template <std::size_t N, class Row>
+    std::size_t ReadIntegerArrays(std::size_t most, Row&& row) {
+        static_assert(N > 0 && N < 16, "a fixarray header");
+        if (!_memory) return 0;
         const std::span<const std::uint8_t> bytes = _memory->Data();
-        auto at = static_cast<std::size_t>(_memory->Position());
-        if (at >= bytes.size() || bytes[at] != (0x90u | values.size())) return false;
-        ++at;
-        for (std::uint32_t& value : values) {
-            if (at >= bytes.size()) return false;
-            const std::uint8_t first = bytes[at];
-            if (first <= 0x7F || first >= 0xE0) {
-                // Both fixnums: the byte as a signed byte.
-                value = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(first)));
-                ++at;
-                continue;
-            }
-            const std::size_t count = IntegerBytes(first);
-            if (count == 0 || bytes.size() - at - 1 < count) return false;
-            value = IntegerBits(first, count, bytes.data() + at + 1);
-            at += 1 + count;
+        const auto position = static_cast<std::size_t>(_memory->Position());
+        if (position >= bytes.size()) return 0;
+        const std::uint8_t* at = bytes.data() + position;
+        const std::uint8_t* const end = bytes.data() + bytes.size();
+        std::array<std::uint32_t, N> values;
+        std::size_t count = 0;
+        while (count < most) {
+            const std::uint8_t* const next = DecodeIntegerArray<N>(at, end, values);
+            if (!next) break;
+            at = next;
+            ++count;
+            if (!row(std::as_const(values))) break;
         }
-        _memory->SetPosition(static_cast<std::int64_t>(at));
-        return true;
+        _memory->SetPosition(at - bytes.data());
+        return count;
     }
 
     // Byte offset at which the last header read began, or -1 when the stream cannot tell. Meaningful
@@ -160,14 +161,59 @@ private:
         } else if (count == 2) {
             bits = static_cast<std::uint32_t>(further[0]) << 8 | further[1];
         } else {
-            std::memcpy(&bits, further, 4);
-            if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap32(bits);
+            bits = BigEndian32(further);
         }
         if (first <= 0xCE) return bits;
         const std::int32_t extended = count == 1   ? static_cast<std::int8_t>(bits)
                                       : count == 2 ? static_cast<std::int16_t>(bits)
                                                    : static_cast<std::int32_t>(bits);
         return static_cast<std::uint32_t>(extended);
+    }
+    static std::uint32_t BigEndian32(const std::uint8_t* bytes) {
+        std::uint32_t bits;
+        std::memcpy(&bits, bytes, 4);
+        if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap32(bits);
+        return bits;
+    }
+    // The array of N integers that begins at `at` (before `end`) into `values`: the end of the
+    // array, or null when the bytes there are not such an array.
+    template <std::size_t N>
+    static const std::uint8_t* DecodeIntegerArray(const std::uint8_t* at, const std::uint8_t* end,
+                                                  std::array<std::uint32_t, N>& values) {
+        constexpr std::size_t LONGEST = 1 + 5 * N;
+        if (static_cast<std::size_t>(end - at) >= LONGEST) return DecodeRoomyIntegerArray(at, values);
+        // Near the end, a zero-padded copy serves, and an array that would reach into the padding is
+        // not one.
+        std::array<std::uint8_t, LONGEST> padded{};
+        const auto present = static_cast<std::size_t>(end - at);
+        std::memcpy(padded.data(), at, present);
+        const std::uint8_t* const decoded = DecodeRoomyIntegerArray(padded.data(), values);
+        if (!decoded || static_cast<std::size_t>(decoded - padded.data()) > present) return nullptr;
+        return at + (decoded - padded.data());
+    }
+    // DecodeIntegerArray where at least 1 + 5 N bytes follow `at`: room for N of the longest items,
+    // so that no item needs a bounds check of its own and every one is taken as four bytes shifted
+    // down to its width, with no branch on the width.
+    template <std::size_t N>
+    static const std::uint8_t* DecodeRoomyIntegerArray(const std::uint8_t* at, std::array<std::uint32_t, N>& values) {
+        if (*at != (0x90u | N)) return nullptr;
+        ++at;
+        for (std::uint32_t& value : values) {
+            const std::uint8_t first = *at;
+            if (first <= 0x7F || first >= 0xE0) {
+                // Both fixnums: the byte as a signed byte.
+                value = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(first)));
+                ++at;
+                continue;
+            }
+            const std::size_t count = IntegerBytes(first);
+            if (count == 0) return nullptr;
+            const std::uint32_t word = BigEndian32(at + 1);
+            const auto shift = static_cast<unsigned>(32 - 8 * count);
+            value = first <= 0xCE ? word >> shift : static_cast<std::uint32_t>(static_cast<std::int32_t>(word) >> shift);
+            at += 1 + count;
+        }
+        return at;
     }
     void DecodeInteger(std::uint8_t first, std::size_t count, const std::uint8_t* further) {
         const std::uint32_t bits = IntegerBits(first, count, further);

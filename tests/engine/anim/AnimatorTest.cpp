@@ -1,5 +1,8 @@
 #include "engine/anim/Animator.h"
 
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimFixture.h"
@@ -238,6 +241,46 @@ TEST_F(AnimatorTest, AClipPathThatFindsNoNodeIsLoggedAndLeftOut) {
     animator.Play("show");
     Frames(30);
     EXPECT_EQ(animator.CurrentStateName(), "stay");
+}
+
+// An arm that swings over the top and back: "raise" pitches it past 90 degrees and runs on into
+// "lower", which brings it back; each clip drives the pitch alone.
+const std::map<std::string, std::string> SWING_FILES = {
+    {"Anim/Raise.json", R"({"type": "AnimationClip", "length": 0.5, "curves": [
+        {"path": "Arm", "property": "rotation.x", "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 160}]}]})"},
+    {"Anim/Lower.json", R"({"type": "AnimationClip", "length": 0.5, "curves": [
+        {"path": "Arm", "property": "rotation.x", "keys": [{"time": 0, "value": 160}, {"time": 0.5, "value": 0}]}]})"},
+    {"Anim/Swing.json", R"({"type": "AnimatorController", "parameters": [],
+        "layers": [{"name": "Base", "states": [
+            {"name": "raise", "clip": {"resource": "Anim/Raise"}, "next": "lower"},
+            {"name": "lower", "clip": {"resource": "Anim/Lower"}, "next": "rest"},
+            {"name": "rest"}]}]})"},
+    {"Swinger.json", R"({"components": [{"type": "Animator", "controller": {"resource": "Anim/Swing"}}],
+                         "children": [{"name": "Arm"}]})"},
+};
+
+TEST_F(AnimatorTest, APitchPastTheVerticalKeepsTheUndrivenAxesWhereTheyWere) {
+    Animator& animator = SpawnAnimator(SWING_FILES, "Swinger");
+    const Transform& arm = *animator.GetTransform().Find("Arm");
+    auto down = [&] { return arm.LocalRotation() * glm::vec3(0, -1, 0); };
+    // Frame by frame the arm's tip rises all the way over, then comes all the way back, never
+    // flipping to the other side of the swing and never leaving its plane.
+    float last = down().y;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        EXPECT_GE(down().y, last - 1e-4f) << "raising, frame " << frame;
+        EXPECT_NEAR(down().x, 0, 1e-4f) << "frame " << frame;
+        last = down().y;
+    }
+    EXPECT_GT(last, std::cos(glm::radians(30.0f))) << "up and over";
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        EXPECT_LE(down().y, last + 1e-4f) << "lowering, frame " << frame;
+        EXPECT_NEAR(down().x, 0, 1e-4f) << "frame " << frame;
+        last = down().y;
+    }
+    EXPECT_EQ(animator.CurrentStateName(), "rest");
+    EXPECT_NEAR(last, -1, 1e-4f) << "back down where it started";
 }
 
 }  // namespace

@@ -77,6 +77,16 @@ TEST_F(ParticleSystemTest, TheSameSeedRepeatsTheSameParticles) {
     EXPECT_NE(run(8), first);
 }
 
+TEST_F(ParticleSystemTest, ParticlesLeaveTheGameSequenceAlone) {
+    support::Random::Seed(7);
+    const support::Random::State before = support::Random::GetState();
+    ParticleSystem& system = Make(R"(, "rate": 50, "burst": 20, "spreadAngle": 40, "radius": 1)");
+    Frames(30);
+    ASSERT_GT(system.ParticleCount(), 20u);
+    EXPECT_EQ(support::Random::GetState(), before);
+    EXPECT_NE(support::Random::GetState(support::RandomStream::Effects), before);
+}
+
 TEST_F(ParticleSystemTest, HeadingsStayInsideTheConeOfTheRotatedDirection) {
     ParticleSystem& system =
         Make(R"(, "rate": 0, "burst": 200, "startSpeed": 2, "spreadAngle": 30, "direction": [0, 0, 1])");
@@ -105,7 +115,8 @@ TEST_F(ParticleSystemTest, RimAndRadialSpeedShapeRingsAcrossTheDirection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        ParticleSystem& system = Make(std::string(R"(, "rate": 0, "burst": 50, "startSpeed": 0, "lifetime": 5)") + c.fields);
+        ParticleSystem& system =
+            Make(std::string(R"(, "rate": 0, "burst": 50, "startSpeed": 0, "lifetime": 5)") + c.fields);
         system.GetTransform().SetPosition({3, 1, -2});
         Frames(1);
         ASSERT_EQ(system.ParticleCount(), 50u);
@@ -120,7 +131,8 @@ TEST_F(ParticleSystemTest, RimAndRadialSpeedShapeRingsAcrossTheDirection) {
             someInside = someInside || glm::length(offset) < 1.4f;
             EXPECT_NEAR(glm::length(particle.velocity), std::abs(c.radialSpeed), 1e-4);
             if (c.radialSpeed != 0 && glm::length(offset) > 1e-3f) {
-                EXPECT_NEAR(glm::dot(glm::normalize(particle.velocity), glm::normalize(offset)), c.radialSpeed > 0 ? 1 : -1, 1e-4);
+                EXPECT_NEAR(glm::dot(glm::normalize(particle.velocity), glm::normalize(offset)),
+                            c.radialSpeed > 0 ? 1 : -1, 1e-4);
             }
         }
         EXPECT_EQ(someInside, !c.onRim);
@@ -147,13 +159,19 @@ TEST_F(ParticleSystemTest, ParticlesFallAgeAndChangeSizeAndColourOverLife) {
     EXPECT_EQ(system.ParticleCount(), 0u);
 }
 
+// Done: emission over (its duration ran out, or a burst with no rate after it) and the last
+// particle dead.
 TEST_F(ParticleSystemTest, AFinishedSystemDestroysItselfWhenAsked) {
-    ParticleSystem& system = Make(R"(, "rate": 0, "burst": 3, "duration": 0.1, "lifetime": 0.5, "destroyWhenDone": true)");
-    const Ref<SceneObject> object(system.GetSceneObject());
-    Frames(20);
-    EXPECT_TRUE(object) << "particles still live";
-    Frames(20);
-    EXPECT_FALSE(object);
+    for (const char* fields : {R"(, "rate": 0, "burst": 3, "duration": 0.1)", R"(, "rate": 0, "burst": 3)",
+                               R"(, "rate": 20, "duration": 0.1)"}) {
+        SCOPED_TRACE(fields);
+        ParticleSystem& system = Make(std::string(fields) + R"(, "lifetime": 0.5, "destroyWhenDone": true)");
+        const Ref<SceneObject> object(system.GetSceneObject());
+        Frames(20);
+        EXPECT_TRUE(object) << "particles still live";
+        Frames(20);
+        EXPECT_FALSE(object);
+    }
 }
 
 // An effect of several systems is one tree: its root, done first, waits for the systems below it,
@@ -171,7 +189,8 @@ TEST_F(ParticleSystemTest, AnEffectTreeGoesOnceEverySystemInItHasPlayed) {
         Frames(10);
     }
     EXPECT_TRUE(effects.back()) << "the slow child still has particles";
-    EXPECT_TRUE(effects.back()->GetTransform().GetChild(0).GetSceneObject().GetComponent<ParticleSystem>()->ParticleCount() > 0);
+    const SceneObject& slow = effects.back()->GetTransform().GetChild(0).GetSceneObject();
+    EXPECT_GT(slow.GetComponent<ParticleSystem>()->ParticleCount(), 0u);
     Frames(70);
     for (const Ref<SceneObject>& effect : effects) EXPECT_FALSE(effect);
     EXPECT_EQ(world.RootCount(), before);

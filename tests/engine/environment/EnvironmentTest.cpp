@@ -52,6 +52,27 @@ TEST_F(EnvironmentTest, TheSkyBlendsFromTheHorizonUpAndDown) {
     EXPECT_EQ(sky.ColorAt(-3), (Color{0, 0, 0, 1}));
 }
 
+TEST_F(EnvironmentTest, TheSkyReachesItsTopColourAtItsTopElevation) {
+    SkyGradient sky{{0, 0, 1, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}};
+    struct Case {
+        float topElevation, elevation;
+        Color expected;
+    };
+    // Above the horizon the gradient is squeezed into the band up to topElevation; below it the
+    // band plays no part. Out-of-range values set from code are taken as the nearest usable one.
+    const Case cases[] = {
+        {0.25f, 0.125f, {0.5f, 0.5f, 1, 1}}, {0.25f, 0.25f, {0, 0, 1, 1}},      {0.25f, 0.9f, {0, 0, 1, 1}},
+        {0.25f, -0.5f, {0.5f, 0.5f, 0.5f, 1}}, {0, 0.0005f, {0.5f, 0.5f, 1, 1}}, {-2, 0.01f, {0, 0, 1, 1}},
+        {3, 0.5f, {0.5f, 0.5f, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        sky.topElevation = c.topElevation;
+        const Color got = sky.ColorAt(c.elevation);
+        EXPECT_NEAR(got.r, c.expected.r, 1e-5f) << c.topElevation << " at " << c.elevation;
+        EXPECT_NEAR(got.b, c.expected.b, 1e-5f) << c.topElevation << " at " << c.elevation;
+    }
+}
+
 TEST_F(EnvironmentTest, TheWaterSurfaceRidesTheWorldsGameTime) {
     auto& water = world.CreateObject("Water").AddComponent<WaterSurface>();
     water.waveLength = 4;
@@ -73,7 +94,7 @@ TEST_F(EnvironmentTest, TemplatesAndAssetsSetEveryField) {
              "waveFrequency": 0.5, "nearColor": "#35C9E0", "farColor": "#0E7FA8", "crestColor": "#FFFFFF"},
             {"type": "DirectionalLight", "color": "#FF8000", "intensity": 0.8}]})"},
         {"Dusk.json",
-         R"({"type": "SkyGradient", "top": "#203060", "horizon": "#FF9040", "bottom": "#102030"})"},
+         R"({"type": "SkyGradient", "top": "#203060", "horizon": "#FF9040", "bottom": "#102030", "topElevation": 0.25})"},
     });
     const auto sea = resources.Load<Template>("Sea");
     ASSERT_TRUE(sea) << testing::PrintToString(ErrorLines());
@@ -95,6 +116,7 @@ TEST_F(EnvironmentTest, TemplatesAndAssetsSetEveryField) {
     EXPECT_EQ(dusk->top, ColorFromRgb(0x203060));
     EXPECT_EQ(dusk->horizon, ColorFromRgb(0xFF9040));
     EXPECT_EQ(dusk->bottom, ColorFromRgb(0x102030));
+    EXPECT_EQ(dusk->topElevation, 0.25f);
 }
 
 TEST_F(EnvironmentTest, BadValuesAreErrorsNamingTheFileAndTheField) {
@@ -120,11 +142,16 @@ TEST_F(EnvironmentTest, BadValuesAreErrorsNamingTheFileAndTheField) {
         EXPECT_FALSE(WithFiles({{"Sea.json", R"({"components": [)" + c.json + "]}"}}).Load<Template>("Sea"));
         EXPECT_EQ(ErrorLines(), std::vector<std::string>{c.error});
     }
-    log.Clear();
-    EXPECT_FALSE(WithFiles({{"Dusk.json", R"({"type": "SkyGradient", "middle": "#FFFFFF"})"}})
-                     .Load<SkyGradient>("Dusk"));
-    EXPECT_EQ(ErrorLines(), std::vector<std::string>{
-                                "Dusk.json: /middle: unknown field; expected one of: top, horizon, bottom"});
+    const std::vector<Case> skies = {
+        {R"({"type": "SkyGradient", "middle": "#FFFFFF"})",
+         "Dusk.json: /middle: unknown field; expected one of: top, horizon, bottom, topElevation"},
+        {R"({"type": "SkyGradient", "topElevation": 1.5})", "Dusk.json: /topElevation: expected a number in 0..1, got 1.5"},
+    };
+    for (const Case& c : skies) {
+        log.Clear();
+        EXPECT_FALSE(WithFiles({{"Dusk.json", c.json}}).Load<SkyGradient>("Dusk"));
+        EXPECT_EQ(ErrorLines(), std::vector<std::string>{c.error});
+    }
 }
 
 TEST(RenderSettingsTest, EveryWorldStartsWithTheDefaults) {

@@ -114,12 +114,13 @@ TEST_F(RendererTest, SkyFollowsTheRenderSettingsGradientByElevation) {
     sky.top = *engine::Color::FromHex("#0000FF");
     sky.horizon = *engine::Color::FromHex("#FF0000");
     sky.bottom = *engine::Color::FromHex("#00FF00");
+    sky.topElevation = 0.3f;
     // A level camera with nothing in the scene: each row's colour is the gradient at its ray's
-    // elevation, up above the middle and down below it.
+    // elevation, up above the middle (the top colour from 0.3 up) and down below it.
     const float fov = 60;
     const engine::PixelImage image = Render(engine::RenderView::FromPlacement({0, 3, 0}, {1, 0, 0, 0}, fov));
     const float halfHeight = std::tan(glm::radians(fov / 2));
-    for (const int y : {0, 60, 200, 300, 479}) {
+    for (const int y : {0, 60, 120, 180, 200, 300, 479}) {
         const float ndc = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height) * 2;
         const glm::vec3 ray{0, ndc * halfHeight, 1};
         const engine::Color expected = sky.ColorAt(ray.y / glm::length(ray));
@@ -163,6 +164,80 @@ TEST_F(RendererTest, EachWaterSurfaceDrawsItsSeaInItsColoursBelowTheHorizon) {
     image = Render(view);
     water = ColorAt(image, image.width / 2, image.height - 5);
     EXPECT_GT(water.r, 200) << "a disabled surface draws nothing: the warm sky below the horizon shows";
+}
+
+TEST_F(RendererTest, AShadowDarkensTheSeaSoftlyUnderWhatStandsOnIt) {
+    // Looking straight down on a sea with high waves and a shadow disc on its rest plane, a box
+    // standing in the middle of it.
+    auto& sea = world.CreateObject("Sea").AddComponent<engine::WaterSurface>();
+    sea.waveHeight = 0.6f;
+    sea.waveLength = 3;
+    const engine::RenderView view = engine::RenderView::FromPlacement({0, 12, 0}, engine::EulerToRotation({90, 0, 0}), 60);
+    const engine::PixelImage bare = Render(view);
+    engine::MeshRenderer& shadow = Add(engine::MeshKind::Disc, {0, 0, 0}, {6, 1, 6}, "#000000", engine::Surface::Shadow);
+    shadow.material.color.a = 0.8f;
+    Add(engine::MeshKind::Box, {0, 0.5f, 0}, {1, 1, 1}, "#E8505B", engine::Surface::Unlit);
+    const engine::PixelImage shaded = Render(view);
+
+    const int x = shaded.width / 2, y = shaded.height / 2;
+    const Rgb box = ColorAt(shaded, x, y);
+    EXPECT_NEAR(box.r, 0xE8, 1) << "what stands on the shadow is drawn over it";
+    EXPECT_NEAR(box.g, 0x50, 1);
+    // Across the disc (radius 3, 12 below a 60-degree view: about 0.77 of the half-width out),
+    // the sea darkens most near the centre, less towards the rim and not at all beyond it, crests
+    // and troughs alike.
+    const float halfWidth = static_cast<float>(shaded.width) / 2;
+    auto darkening = [&](float share) {
+        const int px = x + static_cast<int>(share * halfWidth);
+        const Rgb before = ColorAt(bare, px, y), after = ColorAt(shaded, px, y);
+        return (before.r + before.g + before.b) - (after.r + after.g + after.b);
+    };
+    const float rim = 3 / (12 * std::tan(glm::radians(60.0f) / 2) * static_cast<float>(shaded.width) /
+                           static_cast<float>(shaded.height));
+    // Beside the box; with rings 3 apart these points lie on crests and in troughs.
+    for (const float share : {0.25f, 0.35f, 0.45f, 0.55f})
+        EXPECT_GT(darkening(rim * share), 100) << "the shadow shows over the waves at " << share;
+    const int inner = darkening(rim * 0.3f), outer = darkening(rim * 0.8f), beyond = darkening(rim * 1.2f);
+    EXPECT_GT(inner, outer + 30) << "softer towards the rim";
+    EXPECT_GT(outer, 0);
+    EXPECT_EQ(beyond, 0) << "nothing beyond the disc";
+}
+
+TEST_F(RendererTest, TheSeaReachesTheHorizonAndMeltsIntoItsColour) {
+    // A play camera: high above the sea, looking down past the horizon, its far plane 400 away.
+    engine::SkyGradient& sky = engine::RenderSettings::Current().sky;
+    sky.top = *engine::Color::FromHex("#2040FF");
+    sky.horizon = sky.bottom = *engine::Color::FromHex("#FFC0A0");
+    auto& sea = world.CreateObject("Sea").AddComponent<engine::WaterSurface>();
+    sea.farColor = *engine::Color::FromHex("#0E5080");
+    const float fov = 60, pitch = 22;
+    engine::RenderView view = engine::RenderView::FromPlacement({0, 8, -9}, engine::EulerToRotation({pitch, 0, 0}), fov);
+    view.farClip = 400;
+    const engine::PixelImage image = Render(view);
+    // A level ray lies `pitch` above the view's axis.
+    const float ndc = std::tan(glm::radians(pitch)) / std::tan(glm::radians(fov / 2));
+    const int horizon = static_cast<int>((1 - ndc) / 2 * static_cast<float>(image.height));
+    ASSERT_GT(horizon, 10);
+    ASSERT_LT(horizon, image.height / 2);
+    // Nothing of the cleared background anywhere; from the horizon down the sky's colour turns into
+    // the sea's by small steps, with no seam where the far plane cuts the sea off; further down it
+    // is clearly sea.
+    for (int y = 0; y < image.height; y += 3)
+        for (const int x : {0, image.width / 2, image.width - 1}) {
+            const Rgb pixel = ColorAt(image, x, y);
+            ASSERT_GT(pixel.r + pixel.g + pixel.b, 90) << "background showing at " << x << ", " << y;
+        }
+    Rgb previous = ColorAt(image, image.width / 2, horizon);
+    int steepest = 0;
+    for (int y = horizon + 1; y < horizon + 80; ++y) {
+        const Rgb pixel = ColorAt(image, image.width / 2, y);
+        steepest = std::max(steepest, std::abs(pixel.r - previous.r) + std::abs(pixel.g - previous.g) +
+                                          std::abs(pixel.b - previous.b));
+        previous = pixel;
+    }
+    EXPECT_LT(steepest, 45) << "a seam between the sky and the sea";
+    const Rgb open = ColorAt(image, image.width / 2, horizon + 60);
+    EXPECT_GT(open.b, open.r + 40) << "the sea proper, well below the horizon";
 }
 
 }  // namespace

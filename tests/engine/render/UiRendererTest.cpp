@@ -86,6 +86,36 @@ TEST_F(UiRendererTest, TextGlyphsCoverPixelsInTheirColour) {
     for (int x = 0; x < 200; ++x) EXPECT_EQ(At(pixels, x, 150), 0x000000u) << "nothing below the baseline";
 }
 
+TEST_F(UiRendererTest, AShadowDarkensTheGroundBelowAndBesideTheGlyphsOnlyWhenItHasAlpha) {
+    struct Case {
+        const char* what;
+        engine::Color shadow;
+        bool dark;
+    } const cases[] = {
+        {"the readable shadow", {0, 0, 0, 0.4f}, true},
+        {"no shadow", {0, 0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        engine::TextDraw text;
+        text.face = engine::FontFace::Bold;
+        text.pixelSize = 40;
+        text.color = {1, 1, 1, 1};  // white on white: only a shadow shows
+        text.shadowColor = c.shadow;
+        text.shadowOffset = {3, 3};
+        text.glyphs = {{U'H', {60, 120}}};
+        ui->Add(text);
+        ui->Flush(window->DrawableSize());
+        const auto pixels = engine::Renderer::ReadPixels(window->DrawableSize());
+        int dark = 0;
+        for (int y = 80; y < 130; ++y)
+            for (int x = 55; x < 110; ++x) dark += At(pixels, x, y) != 0xFFFFFFu ? 1 : 0;
+        EXPECT_EQ(dark > 20, c.dark) << c.what << ": " << dark << " pixels darkened";
+        EXPECT_EQ(At(pixels, 150, 150), 0xFFFFFFu) << c.what << ": nothing away from the text";
+    }
+}
+
 TEST_F(UiRendererTest, LeavesTheGlStateAsItFoundIt) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);

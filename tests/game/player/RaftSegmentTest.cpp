@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/flow/GameRun.h"
 #include "game/player/RaftBuilder.h"
+#include "services/AudioManager.h"
 
 namespace game {
 namespace {
@@ -55,7 +56,8 @@ TEST_F(SegmentFeedback, ABuiltSegmentGrowsPastItsSizeAndSettlesOnIt) {
     }
     EXPECT_GT(largest, 1.02f) << "an overshoot";
     EXPECT_EQ(built.GetTransform().LocalScale(), glm::vec3(1));
-    EXPECT_EQ(At(Segment::Middle).GetTransform().LocalScale(), glm::vec3(1)) << "the first segment is not built";
+    EXPECT_EQ(At(Segment::Middle).GetTransform().LocalScale(), glm::vec3(1))
+        << "the first segment is not built";
 }
 
 // Hits land one after another or overlap; each time the segment flashes towards red and shakes
@@ -109,6 +111,42 @@ TEST_F(SegmentFeedback, ABreakMidFeedbackLeavesTheSegmentToBeBuiltAgainAsItWas) 
     EXPECT_EQ(Colors(built), rest);
     EXPECT_EQ(Across(built), place);
     EXPECT_EQ(built.GetTransform().LocalScale(), glm::vec3(1));
+}
+
+// A bite thumps when it lands on a standing segment, the one that breaks it included; a bite
+// pending on a segment already gone is silent.
+TEST_F(SegmentFeedback, ABiteOnAStandingSegmentThumps) {
+    auto& audio = *engine::Instantiate(run.resources->Load<engine::Template>("AudioManager"))
+                       .GetComponent<services::AudioManager>();
+    audio.Init();
+    BuildTo(2);
+    struct Case {
+        const char* name;
+        float damage;
+        bool thump;
+    };
+    const Case cases[] = {{"a bite it holds", 1, true},
+                          {"the bite that breaks it", 5, true},
+                          {"a bite on the wreck", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        audio.Stop("hit");
+        raft->TryDamage(At(Segment::MiddleTop), c.damage);
+        EXPECT_EQ(audio.IsPlaying("hit"), c.thump);
+    }
+}
+
+// Every build, hit and break spawns its effect (and a build its coins) into the scene; all of it
+// plays out and goes.
+TEST_F(SegmentFeedback, BuildsHitsAndBreaksLeaveNothingBehind) {
+    const std::size_t before = run.world.RootCount();
+    BuildTo(9);
+    for (int i = 1; i < 9; ++i) raft->TryDamage(*raft->segments[static_cast<std::size_t>(i)], 1);
+    raft->TryDamage(At(Segment::Middle), 5);
+    ASSERT_TRUE(raft->IsDestroyed());
+    EXPECT_GT(run.world.RootCount(), before + 9);
+    run.Frames(180);
+    EXPECT_EQ(run.world.RootCount(), before);
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ struct LoadFailure {
     std::string text;
     // Entries that stay in the store after the failure.
     std::int32_t kept;
+    // Rows whose format the stats count: those read up to the failing one, which counts once its
+    // format is known to be valid.
+    std::int32_t counted;
 };
 
 class ConfigsLoadFailure : public testing::TestWithParam<LoadFailure> {};
@@ -59,6 +62,7 @@ TEST_P(ConfigsLoadFailure, RaisesItsTextWhenStrict) {
         EXPECT_EQ(error.what(), GetParam().text);
     }
     EXPECT_EQ(configs.Count(), GetParam().kept);
+    EXPECT_EQ(configs.stats_bin + configs.stats_lz4, GetParam().counted);
 }
 
 TEST_P(ConfigsLoadFailure, AnswersFalseWhenNotStrict) {
@@ -66,6 +70,7 @@ TEST_P(ConfigsLoadFailure, AnswersFalseWhenNotStrict) {
     configs.strict_loading_verification = false;
     EXPECT_FALSE(conftest::LoadBytes(configs, GetParam().bundle));
     EXPECT_EQ(configs.Count(), GetParam().kept);
+    EXPECT_EQ(configs.stats_bin + configs.stats_lz4, GetParam().counted);
 }
 
 const Bytes ROW5 = Row(0, 5, 1);
@@ -73,27 +78,27 @@ const Bytes ROW5 = Row(0, 5, 1);
 INSTANTIATE_TEST_SUITE_P(
     Configs, ConfigsLoadFailure,
     testing::Values(
-        LoadFailure{"FirstByte2", Bytes{2, 0, 0, 0, 0, 1, 0, 0, 0, 0x90}, "Unknown format", 0},
+        LoadFailure{"FirstByte2", Bytes{2, 0, 0, 0, 0, 1, 0, 0, 0, 0x90}, "Unknown format", 0, 0},
         LoadFailure{"ShortHeader", Bytes{1, 0, 0},
-                    "Header read error: unexpected end of stream: wanted 9 bytes, got 3", 0},
-        LoadFailure{"TableIsAMap", RawBundle({0x80}), "", 0},
-        LoadFailure{"NoTable", RawBundle({}), "", 0},
-        LoadFailure{"RowIsNotAnArray", RawBundle({0x91, 0x05}), "bad array", 0},
-        LoadFailure{"FewerRowsThanDeclared", RawBundle(Concat({{0x92}, ROW5})), "bad array", 1},
-        LoadFailure{"FormatIsText", RawBundle({0x91, 0x96, 0xA0}), "bad format", 0},
-        LoadFailure{"Format4", RawBundle({0x91, 0x96, 0x04}), "Unknown format: 4", 0},
-        LoadFailure{"IdIsText", RawBundle({0x91, 0x96, 0x00, 0xA0}), "bad id", 0},
-        LoadFailure{"Id0", RawBundle({0x91, 0x96, 0x00, 0x00}), "0 id", 0},
-        LoadFailure{"StridIsNil", RawBundle({0x91, 0x96, 0x00, 0x05, 0xC0}), "bad strid", 0},
-        LoadFailure{"ClassIdIsText", RawBundle({0x91, 0x96, 0x00, 0x05, 0x00, 0xA0}), "bad classid", 0},
-        LoadFailure{"OffsetIsBool", RawBundle({0x91, 0x96, 0x00, 0x05, 0x00, 0x01, 0xC3}), "bad offset", 0},
-        LoadFailure{"SizeIsMissing", RawBundle({0x91, 0x95, 0x00, 0x05, 0x00, 0x01, 0x00}), "bad size", 0},
-        LoadFailure{"Size0", RawBundle({0x91, 0x96, 0x00, 0x07, 0x00, 0x01, 0x00, 0x00}), "0 size for 7", 0},
-        LoadFailure{"DuplicateId", RawBundle(Concat({{0x92}, ROW5, ROW5})), "Duplicate id: 5(0) 1", 1},
+                    "Header read error: unexpected end of stream: wanted 9 bytes, got 3", 0, 0},
+        LoadFailure{"TableIsAMap", RawBundle({0x80}), "", 0, 0},
+        LoadFailure{"NoTable", RawBundle({}), "", 0, 0},
+        LoadFailure{"RowIsNotAnArray", RawBundle({0x91, 0x05}), "bad array", 0, 0},
+        LoadFailure{"FewerRowsThanDeclared", RawBundle(Concat({{0x92}, ROW5})), "bad array", 1, 1},
+        LoadFailure{"FormatIsText", RawBundle({0x91, 0x96, 0xA0}), "bad format", 0, 0},
+        LoadFailure{"Format4", RawBundle({0x91, 0x96, 0x04}), "Unknown format: 4", 0, 0},
+        LoadFailure{"IdIsText", RawBundle({0x91, 0x96, 0x00, 0xA0}), "bad id", 0, 1},
+        LoadFailure{"Id0", RawBundle({0x91, 0x96, 0x00, 0x00}), "0 id", 0, 1},
+        LoadFailure{"StridIsNil", RawBundle({0x91, 0x96, 0x00, 0x05, 0xC0}), "bad strid", 0, 1},
+        LoadFailure{"ClassIdIsText", RawBundle({0x91, 0x96, 0x00, 0x05, 0x00, 0xA0}), "bad classid", 0, 1},
+        LoadFailure{"OffsetIsBool", RawBundle({0x91, 0x96, 0x00, 0x05, 0x00, 0x01, 0xC3}), "bad offset", 0, 1},
+        LoadFailure{"SizeIsMissing", RawBundle({0x91, 0x95, 0x00, 0x05, 0x00, 0x01, 0x00}), "bad size", 0, 1},
+        LoadFailure{"Size0", RawBundle({0x91, 0x96, 0x00, 0x07, 0x00, 0x01, 0x00, 0x00}), "0 size for 7", 0, 1},
+        LoadFailure{"DuplicateId", RawBundle(Concat({{0x93}, ROW5, ROW5, Row(0, 6, 1)})), "Duplicate id: 5(0) 1", 1, 2},
         LoadFailure{"DuplicateStrid",
                     RawBundle({0x92, 0x96, 0x00, 0x05, 0x4D, 0x01, 0x00, 0x01, 0x96, 0x00, 0x06, 0x4D, 0x01,
                                0x00, 0x01}),
-                    "Duplicate id: 6(77) 2", 1}),
+                    "Duplicate id: 6(77) 2", 1, 2}),
     [](const testing::TestParamInfo<LoadFailure>& info) { return info.param.name; });
 
 TEST(Configs, LoadsAnEmptyTableAndLogsItsSteps) {

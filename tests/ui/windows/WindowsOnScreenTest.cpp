@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <functional>
 #include <string>
 #include <variant>
@@ -43,7 +44,8 @@ struct Shape {
 };
 const Shape SHAPES[] = {{"phone 540x960", 540, 960, false},
                         {"3:4 720x960", 720, 960, false},
-                        {"notched phone 540x960", 540, 960, true}};
+                        {"notched phone 540x960", 540, 960, true},
+                        {"tall notched phone 540x1170", 540, 1170, true}};
 
 // One screenful the player meets: how the game gets there from its start, the windows then on
 // screen, and whether the player can aim.
@@ -54,6 +56,9 @@ struct Screenful {
     std::vector<std::string> windows;
     bool joystick;
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+void PrintTo(const Screenful& screenful, std::ostream* out) { *out << screenful.name; }
 
 game::G& TheGame() { return *game::G::Instance(); }
 ui::WindowsController& Windows() { return TheGame().Windows(); }
@@ -161,7 +166,8 @@ void ForEachShownObject(const engine::Transform& root, const std::function<void(
 class WindowsOnScreen : public testing::TestWithParam<std::tuple<Shape, Screenful>> {};
 
 TEST_P(WindowsOnScreen, EverythingThatMattersIsInsideTheSafeAreaAwayFromTheEdgesAndTheJoystickOnlyWhileAiming) {
-    const auto& [shape, screenful] = GetParam();
+    const Shape& shape = std::get<0>(GetParam());
+    const Screenful& screenful = std::get<1>(GetParam());
     GameRun run(OptionsFor(screenful.completedLevels));
     engine::Screen& screen = run.world.GetScreen();
     screen.SetSize(shape.width, shape.height);

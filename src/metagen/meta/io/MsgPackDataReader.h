@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <limits>
-#include <span>
+#include <utility>
 #include <vector>
 
 #include "metagen/meta/io/IDataReader.h"
@@ -128,14 +128,18 @@ public:
         return MetaIoError::NONE;
     }
 
-    // A whole array of values.size() integers in one step, where the codec can do that (see
-    // MsgPackReader::TryReadIntegerArray): the same values and counting as BeginContainer, a ReadU32
-    // per item (the 32 bits ReadI32 would give alike) and EndContainer. False, reading nothing,
-    // when it cannot; the caller then reads value by value.
-    bool TryReadIntegerArray(std::span<std::uint32_t> values) {
-        if (!HasEntriesLeft() || !_reader.TryReadIntegerArray(values)) return false;
-        CountEntry();
-        return true;
+    // Consecutive arrays of N integers read whole, where the codec can do that (see
+    // MsgPackReader::ReadIntegerArrays), at most `most` and no more than the innermost array still
+    // holds: for each, the same values and counting as BeginContainer, a ReadU32 per item (the 32
+    // bits ReadI32 would give alike) and EndContainer. Answers the count read; the caller reads
+    // what follows value by value.
+    template <std::size_t N, class Row>
+    std::size_t ReadIntegerArrays(std::size_t most, Row&& row) {
+        if (!HasEntriesLeft()) return 0;
+        if (static_cast<std::uint64_t>(_left) < most) most = static_cast<std::size_t>(_left) + 1;
+        const std::size_t read = _reader.ReadIntegerArrays<N>(most, std::forward<Row>(row));
+        _left -= static_cast<std::int64_t>(read);
+        return read;
     }
 
     // The most values that can still follow (see MsgPackReader::MostValuesLeft).
