@@ -86,13 +86,36 @@ public:
         }
     }
 
+    // WriteBounded for `count` runs in a row, `encode` (index, cursor) each at most
+    // MAX_BOUNDED_BYTES: the same bytes and batches, with the cursor kept local across the
+    // runs (a cursor written back to the writer after every run would be reloaded behind the
+    // byte stores, which may alias it, once per run).
+    template <class EncodeItem>
+    void WriteBoundedEach(std::size_t count, EncodeItem encode) {
+        std::uint8_t* const batch = _batch.data();
+        std::uint8_t* at = batch + _used;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint8_t* const before = at;
+            encode(i, at);
+            if (at > batch + BATCH_SIZE) [[unlikely]] {
+                CarryOver(static_cast<std::size_t>(before - batch), static_cast<std::size_t>(at - batch));
+                at = batch + _used;
+            }
+        }
+        _used = static_cast<std::size_t>(at - batch);
+    }
+
     // The encodings of Write, onto a cursor with room enough (MAX_NUMBER_BYTES for a number or a
     // header), which they advance.
+    // The forms are picked by halving the range (two tests for each form) rather than trying the
+    // short forms first, which costs three tests for every large number.
     static void Encode(std::uint8_t*& at, std::uint32_t value) {
-        if (value <= 0x7F) {
-            *at++ = static_cast<std::uint8_t>(value);
-        } else if (value <= 0xFF) {
-            EncodePrefixed<1>(at, TypePrefixes::UInt8, value);
+        if (value <= 0xFF) {
+            if (value <= 0x7F) {
+                *at++ = static_cast<std::uint8_t>(value);
+            } else {
+                EncodePrefixed<1>(at, TypePrefixes::UInt8, value);
+            }
         } else if (value <= 0xFFFF) {
             EncodePrefixed<2>(at, TypePrefixes::UInt16, value);
         } else {
@@ -101,11 +124,13 @@ public:
     }
     static void Encode(std::uint8_t*& at, std::int32_t value) {
         const auto bits = static_cast<std::uint32_t>(value);
-        // Both fixnum forms: the byte is the value's low eight bits (E0..FF for -32..-1).
-        if (value >= -32 && value <= 127) {
-            *at++ = static_cast<std::uint8_t>(bits);
-        } else if (value >= -128 && value <= -33) {
-            EncodePrefixed<1>(at, TypePrefixes::Int8, bits);
+        if (value >= -128 && value <= 127) {
+            // Both fixnum forms: the byte is the value's low eight bits (E0..FF for -32..-1).
+            if (value >= -32) {
+                *at++ = static_cast<std::uint8_t>(bits);
+            } else {
+                EncodePrefixed<1>(at, TypePrefixes::Int8, bits);
+            }
         } else if (value >= -32768 && value <= 32767) {
             EncodePrefixed<2>(at, TypePrefixes::Int16, bits);
         } else {

@@ -284,8 +284,7 @@ private:
                 const std::int32_t count = ListCount(list);
                 E* const elements = list.data();
                 ensure(writer.WriteFilledArray(count, [&](MsgPack::MsgPackWriter& codec) {
-                    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
-                        WriteFilledRecord(codec, elements[i]);
+                    WriteFilledRecords(codec, elements, static_cast<std::size_t>(count));
                 }));
                 return;
             }
@@ -471,6 +470,20 @@ private:
         } else {
             codec.WriteArrayHeader(static_cast<std::uint32_t>(WritableFieldCount<T>()));
             WriteScalarFields(codec, record);
+        }
+    }
+    // WriteFilledRecord for each of `count` records; records of numbers only share one cursor.
+    template <class T>
+    static void WriteFilledRecords(MsgPack::MsgPackWriter& codec, T* records, std::size_t count) {
+        if constexpr (HasOnlyNumberFields<T> && MaxEncodedBytes<T>() <= MsgPack::MsgPackWriter::MAX_BOUNDED_BYTES) {
+            codec.WriteBoundedEach(count, [records](std::size_t i, std::uint8_t*& at) {
+                MsgPack::MsgPackWriter::EncodeArrayHeader(at, static_cast<std::uint32_t>(WritableFieldCount<T>()));
+                detail::VisitFields(records[i], [&](auto& field, MetaSyncFieldOpts opts) {
+                    if (Writable(opts)) MsgPack::MsgPackWriter::Encode(at, field);
+                });
+            });
+        } else {
+            for (std::size_t i = 0; i < count; ++i) WriteFilledRecord(codec, records[i]);
         }
     }
     template <class T>
