@@ -67,9 +67,9 @@ TEST_F(Launch, UnknownLevelsAndOptionsThatCannotGoTogetherAreRefused) {
         const char* error;
     } cases[] = {
         {{"--headless", "--level", "99"},
-         "driftwood: --level 99: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to 15)\n"},
+         "driftwood: --level 99: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to 19)\n"},
         {{"--headless", "--level", "0"},
-         "driftwood: --level 0: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to 15)\n"},
+         "driftwood: --level 0: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to 19)\n"},
         {{"--balance", "--level", "4"}, "driftwood: --level cannot go with --balance (it plays every level)\n"},
         {{"--reset-progress", "--level", "4"}, "driftwood: --level cannot go with --reset-progress\n"},
         {{"--bot", "--headless"}, "driftwood: --bot plays the game in its window; it cannot go with --headless (use --autoplay)\n"},
