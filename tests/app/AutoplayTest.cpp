@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,7 @@ namespace {
 
 using app_test::Driftwood;
 using app_test::GameRunResult;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using app_test::OutputLines;
 
 class Autoplay : public ::testing::Test {
 protected:
@@ -35,7 +28,7 @@ TEST_F(Autoplay, PrintsALinePerLevelThenASummaryAndAdvancesTheRecordOnWins) {
     const GameRunResult run = Driftwood(temp, {"--headless", "--autoplay", "--levels", "2", "--seed", "4",
                                                "--data-dir", data, "--analytics-delay", "0"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
     std::int32_t expectedLevel = 1;
     for (std::size_t i = 0; i < 2; ++i) {
@@ -56,7 +49,7 @@ TEST_F(Autoplay, PrintsALinePerLevelThenASummaryAndAdvancesTheRecordOnWins) {
     const GameRunResult again = Driftwood(temp, {"--headless", "--autoplay", "--levels", "1", "--seed", "4",
                                                  "--data-dir", data, "--analytics-delay", "0"});
     ASSERT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(nlohmann::json::parse(Lines(again.out).at(0)).at("level"), expectedLevel)
+    EXPECT_EQ(nlohmann::json::parse(OutputLines(again.out).at(0)).at("level"), expectedLevel)
         << "the next run goes on from the stored record";
 }
 
@@ -64,7 +57,7 @@ TEST_F(Autoplay, AReplayReproducesItsRecordedRunLineForLineAndLeavesTheProgressA
     const GameRunResult recorded = Driftwood(temp, {"--headless", "--autoplay", "--levels", "4", "--seed", "11",
                                                     "--data-dir", data, "--record", recording});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
-    ASSERT_EQ(Lines(recorded.out).size(), 5u) << recorded.out;
+    ASSERT_EQ(OutputLines(recorded.out).size(), 5u) << recorded.out;
     const std::string progress = app_test::ReadAll(data + "/preferences.json");
 
     // From another data directory: a replay takes its start from the recording.
@@ -86,7 +79,7 @@ TEST_F(Autoplay, AReplayThatDoesNotPlayAsRecordedSaysWhereItDiffers) {
     const GameRunResult replayed = Driftwood(temp, {"--replay", recording});
     EXPECT_EQ(replayed.exitCode, 1);
     EXPECT_NE(replayed.err.find("the replay differs from its recording at line 2: recorded {\"level\": 2, \"id\": 2, "
-                                "\"outcome\": \"lost\"}, replayed " + Lines(recorded.out).at(1)),
+                                "\"outcome\": \"lost\"}, replayed " + OutputLines(recorded.out).at(1)),
               std::string::npos)
         << replayed.err;
 
@@ -111,7 +104,7 @@ TEST_F(Autoplay, TheBotSkillReachesTheBotAndIsKeptWithinItsScale) {
         const GameRunResult run = Driftwood(temp, {"--headless", "--autoplay", "--levels", "1", "--seed", "4",
                                                    "--bot-skill", skill, "--data-dir", temp.Path() + "/" + skill});
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        lines.push_back(Lines(run.out).at(0));
+        lines.push_back(OutputLines(run.out).at(0));
     }
     EXPECT_NE(lines[0], lines[1]);
 
@@ -147,7 +140,7 @@ TEST(Balance, PlaysEveryLevelOfTheCatalogueOnItsOwnScratchRecordAndReportsEach) 
             if (std::find(expected.begin(), expected.end(), level.at("ID").get<int>()) == expected.end())
                 expected.push_back(level.at("ID"));
     std::vector<int> reported;
-    for (const std::string& line : Lines(run.out)) {
+    for (const std::string& line : OutputLines(run.out)) {
         const nlohmann::json balance = nlohmann::json::parse(line);
         reported.push_back(balance.at("id"));
         EXPECT_EQ(balance.at("runs"), 1) << line;

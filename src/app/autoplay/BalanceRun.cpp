@@ -10,23 +10,13 @@
 #include "app/autoplay/Bot.h"
 #include "app/autoplay/BotEyes.h"
 #include "app/autoplay/ScratchDirectory.h"
+#include "app/GameStart.h"
 #include "app/replay/InputTap.h"
 #include "engine/core/FrameDriver.h"
-#include "engine/reflect/LayeredFileSource.h"
-#include "engine/reflect/Resources.h"
-#include "game/flow/GameResources.h"
-#include "game/flow/GameSettings.h"
 #include "game/progress/Save.h"
 
 namespace app {
 namespace {
-
-game::LevelSettings LoadCatalogue(const std::vector<std::string>& roots) {
-    engine::Resources resources(engine::LayeredFolders({roots.begin(), roots.end()}));
-    game::GameResources::Scope scope(resources);
-    game::LevelSettings catalogue = game::GameSettings::LoadLevels();
-    return catalogue;
-}
 
 std::string KindOf(const game::LevelSettings& catalogue, std::int32_t id) {
     const std::vector<std::int32_t> tutorial = catalogue.GetTutorialLevelsID();
@@ -95,7 +85,7 @@ std::string BalanceLine(const LevelBalance& balance) {
 
 int RunBalance(const AppOptions& options, const GameOptions& game, const AutoplayOptions& autoplay) {
     try {
-        const game::LevelSettings catalogue = LoadCatalogue(options.resourceRoots);
+        const game::LevelSettings catalogue = ReadLevelCatalogue(options.resourceRoots);
         const std::int32_t firstSeed = options.seed.value_or(1);
         const std::vector<std::int32_t> ids = EveryLevel(catalogue);
         fmt::print(stderr, "driftwood: balance: {} levels, {} runs each, seeds {} to {}, bot skill {:.2f}\n",
