@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputGroup.h"
 
@@ -13,6 +15,7 @@ void Button::OnEnable() { RefreshTint(InputGroup::AllowInteraction(GetSceneObjec
 
 void Button::OnDisable() {
     _pressCount = 0;
+    ShowDisabled(false);
     if (Graphic* graphic = targetGraphic.Get()) graphic->SetTint(normalColor);
 }
 
@@ -28,6 +31,8 @@ bool Button::IsInteractable() const {
 
 void Button::SetTargetGraphic(Graphic* graphic) {
     if (Graphic* previous = targetGraphic.Get(); previous && previous != graphic) previous->SetTint({});
+    // Greyed again below with the new target left out, the old one in when it is part of the button.
+    ShowDisabled(false);
     targetGraphic = graphic;
     RefreshTint(InputGroup::AllowInteraction(GetSceneObject()));
 }
@@ -49,12 +54,31 @@ void Button::OnPointerClick(const PointerEventData&) {
 }
 
 void Button::RefreshTint(bool groupsInteractable) {
+    const bool disabled = !_interactable || !groupsInteractable;
+    // The layout walk calls this every frame: the subtree is walked only when the look changes.
+    if (disabled != _showsDisabled) ShowDisabled(disabled);
     Graphic* graphic = targetGraphic.Get();
     if (!graphic) return;
-    if (!_interactable || !groupsInteractable) {
-        graphic->SetTint(disabledColor);
+    if (disabled) {
+        graphic->SetTint(disabledColor, Graphic::TintMode::Grey);
     } else {
         graphic->SetTint(_pressCount > 0 ? pressedColor : normalColor);
+    }
+}
+
+void Button::ShowDisabled(bool disabled) {
+    _showsDisabled = disabled;
+    for (const Ref<Graphic>& greyed : _greyed)
+        if (Graphic* graphic = greyed.Get()) graphic->SetTint({});
+    _greyed.clear();
+    if (!disabled) return;
+    std::vector<Graphic*> graphics;
+    // Inactive ones too, so that a part shown later while it is disabled is already grey.
+    GetSceneObject().GetComponentsInChildren(graphics, true);
+    for (Graphic* graphic : graphics) {
+        if (graphic == targetGraphic.Get()) continue;
+        graphic->SetTint(disabledColor, Graphic::TintMode::Grey);
+        _greyed.emplace_back(graphic);
     }
 }
 

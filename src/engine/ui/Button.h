@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -14,9 +15,11 @@ namespace engine {
 // A clickable control. A click (a pointer down and up over it, see PointerDispatcher) raises OnClick
 // while it is interactable: its own flag on and every input group above interactable. It tints its
 // target graphic (by default the first graphic on its own object, taken when it is created):
-// normalColor at rest, pressedColor while a pointer that went down on it is still down,
-// disabledColor while it is not interactable. The tint follows at once on its own changes and at the
-// next layout on a group's.
+// normalColor at rest, pressedColor while a pointer that went down on it is still down. While it is
+// not interactable the whole button looks disabled: the target and every other graphic on its object
+// and below it (an edge, a label) show their grey times disabledColor (Graphic::TintMode::Grey), so
+// a disabled button reads grey whatever its colours; interactable again, those graphics get their
+// own look back. The tint follows at once on its own changes and at the next layout on a group's.
 class Button : public UiComponent,
                public IPointerDownHandler,
                public IPointerUpHandler,
@@ -63,8 +66,14 @@ protected:
     void OnDisable() override;
 
 private:
+    // Greys the graphics below it, or gives those it greyed their own look back.
+    void ShowDisabled(bool disabled);
+
     bool _interactable = true;
     std::int32_t _pressCount = 0;
+    bool _showsDisabled = false;
+    // The graphics it greyed besides the target; held only while it shows disabled.
+    std::vector<Ref<Graphic>> _greyed;
 };
 
 }  // namespace engine

@@ -5,7 +5,13 @@
 namespace engine {
 
 Color Graphic::DrawColor() const {
-    return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a * _groupAlpha};
+    Color base = color;
+    if (_tintMode == TintMode::Grey) {
+        // Rec. 709 luma weights on the stored values: cheap, and white stays exactly white.
+        const float luma = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+        base = {luma, luma, luma, color.a};
+    }
+    return {base.r * _tint.r, base.g * _tint.g, base.b * _tint.b, base.a * _tint.a * _groupAlpha};
 }
 
 std::int32_t Graphic::DrawOrder() const {

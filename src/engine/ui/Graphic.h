@@ -27,13 +27,23 @@ public:
         v("raycastTarget", &Graphic::raycastTarget);
     }
 
-    // A colour multiplied into `color` by a button that targets this graphic (white: none). Takes
-    // effect at once.
-    Color Tint() const { return _tint; }
-    void SetTint(Color tint) { _tint = tint; }
+    // How a tint meets `color`: Multiply keeps the hue (normal and pressed buttons); Grey first
+    // turns `color` into its own luminance, so that a disabled orange and a disabled blue button
+    // both read grey and keep their light and dark parts apart.
+    enum class TintMode : std::uint8_t { Multiply, Grey };
 
-    // The colour to draw with: color times tint, channel by channel, its alpha also times the
-    // alpha of every input group above (as of the latest layout).
+    // A colour multiplied into `color` by a button that targets this graphic (white: none), in the
+    // mode given. Takes effect at once.
+    Color Tint() const { return _tint; }
+    TintMode GetTintMode() const { return _tintMode; }
+    void SetTint(Color tint, TintMode mode = TintMode::Multiply) {
+        _tint = tint;
+        _tintMode = mode;
+    }
+
+    // The colour to draw with: color (or its grey, see TintMode) times tint, channel by channel,
+    // its alpha also times the alpha of every input group above (as of the latest layout). A
+    // sprite's own pixels are multiplied by it as they are.
     Color DrawColor() const;
     float GroupAlpha() const { return _groupAlpha; }
     // Index in its canvas's draw list of the latest layout (0 is drawn first, at the bottom); -1
@@ -54,6 +64,7 @@ private:
     friend class Canvas;
 
     Color _tint;
+    TintMode _tintMode = TintMode::Multiply;
     float _groupAlpha = 1;
     bool _blockedByGroup = false;
     std::int32_t _drawOrder = -1;

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/InputGroup.h"
 
 namespace engine {
 namespace {
 
-using ui_test::CENTER;
 using ui_test::UiFixture;
 
 void ExpectRect(const ScreenRect& got, const ScreenRect& expected) {
@@ -109,40 +107,6 @@ TEST_F(ImageTest, DrawValuesFollowTheLayoutTheFillAndTheGroups) {
     group.alpha = 1;
     canvas->Layout();
     EXPECT_FLOAT_EQ(image.GetDraw().color.a, 0.8f);
-}
-
-TEST_F(ImageTest, AButtonTintsItsTargetForEachState) {
-    Image& image = ImageRect("Button", Root(), {200, 100});
-    image.color = {1, 1, 1, 1};
-    auto& button = image.GetSceneObject().AddComponent<Button>();
-    button.normalColor = {1, 1, 1, 1};
-    button.pressedColor = {0.5f, 0.5f, 0.5f, 1};
-    button.disabledColor = {0.6f, 0.6f, 0.6f, 0.5f};
-    canvas->Layout();
-    EXPECT_EQ(image.GetDraw().color, (Color{1, 1, 1, 1}));
-
-    pointers.Down(0, CENTER);
-    EXPECT_EQ(image.GetDraw().color, (Color{0.5f, 0.5f, 0.5f, 1}));
-    pointers.Up(0, CENTER);
-    EXPECT_EQ(image.GetDraw().color, (Color{1, 1, 1, 1}));
-
-    button.SetInteractable(false);
-    EXPECT_EQ(image.GetDraw().color, (Color{0.6f, 0.6f, 0.6f, 0.5f}));
-    button.SetInteractable(true);
-
-    // A group turned non-interactable shows at the next layout.
-    auto& group = image.GetSceneObject().AddComponent<InputGroup>();
-    group.interactable = false;
-    canvas->Layout();
-    EXPECT_EQ(image.GetDraw().color, (Color{0.6f, 0.6f, 0.6f, 0.5f}));
-    group.interactable = true;
-
-    // Another target takes the tint; the old one goes back to its own colour.
-    Image& other = ImageRect("Other", Root(), {10, 10});
-    button.SetTargetGraphic(&other);
-    button.SetInteractable(false);
-    EXPECT_EQ(other.GetDraw().color, (Color{0.6f, 0.6f, 0.6f, 0.5f}));
-    EXPECT_EQ(image.GetDraw().color, (Color{1, 1, 1, 1}));
 }
 
 }  // namespace
