@@ -135,6 +135,16 @@ GameRun::Options OptionsFor(int completedLevels) {
     return options;
 }
 
+// The game starting on a screen of that shape.
+void StartOn(GameRun& run, const Shape& shape) {
+    engine::Screen& screen = run.world.GetScreen();
+    screen.SetSize(shape.width, shape.height);
+    if (shape.notch)
+        screen.SetSafeArea(std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse("phone-notch"))
+                               .InsetsFor(shape.width, shape.height));
+    run.world.Scenes().LoadAsync(game::GAME_SCENE);
+}
+
 // Where a graphic puts ink on the screen: an image's rectangle; a text's lines as laid out, each
 // from its first glyph to its width, from an ascent above its baseline to a descent below.
 std::optional<engine::ScreenRect> InkOf(const engine::Graphic& graphic) {
@@ -169,12 +179,8 @@ TEST_P(WindowsOnScreen, EverythingThatMattersIsInsideTheSafeAreaAwayFromTheEdges
     const Shape& shape = std::get<0>(GetParam());
     const Screenful& screenful = std::get<1>(GetParam());
     GameRun run(OptionsFor(screenful.completedLevels));
+    StartOn(run, shape);
     engine::Screen& screen = run.world.GetScreen();
-    screen.SetSize(shape.width, shape.height);
-    if (shape.notch)
-        screen.SetSafeArea(std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse("phone-notch"))
-                               .InsetsFor(shape.width, shape.height));
-    run.world.Scenes().LoadAsync(game::GAME_SCENE);
     screenful.reach(run);
     if (HasFatalFailure()) return;
     if (std::string(screenful.name) != "loading") Settle(run);
@@ -217,11 +223,42 @@ TEST_P(WindowsOnScreen, EverythingThatMattersIsInsideTheSafeAreaAwayFromTheEdges
     }
 }
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<Shape, Screenful>>& info) {
-    std::string name = std::string(std::get<1>(info.param).name) + "_on_" + std::get<0>(info.param).name;
+// A test name from a case name.
+std::string Identifier(std::string name) {
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
+}
+
+// The end screens come up while the island sails in ahead of the raft: their panel keeps to the
+// lower part of the screen and leaves the upper third to the scene.
+class EndPanelOnScreen : public testing::TestWithParam<Shape> {};
+
+TEST_P(EndPanelOnScreen, TheWinAndLosePanelsLeaveTheUpperThirdOfTheScreenToTheScene) {
+    const Shape& shape = GetParam();
+    for (const Screenful& screenful : SCREENFULS) {
+        const std::string name = screenful.name;
+        if (name != "won" && name != "lost") continue;
+        SCOPED_TRACE(name);
+        GameRun run(OptionsFor(screenful.completedLevels));
+        StartOn(run, shape);
+        screenful.reach(run);
+        if (HasFatalFailure()) return;
+        Settle(run);
+        engine::Canvas::LayoutAll();
+        ASSERT_EQ(Windows().VisibleNames(), screenful.windows);
+        const engine::Transform* body = Windows().GetVisibleStack().back()->GetTransform().Find("Safe/Panel/Body");
+        ASSERT_NE(body, nullptr);
+        const engine::ScreenRect rect = body->GetSceneObject().GetComponent<engine::Image>()->GetDraw().rect;
+        EXPECT_GT(rect.y, static_cast<float>(shape.height) / 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, EndPanelOnScreen, testing::ValuesIn(SHAPES),
+                         [](const testing::TestParamInfo<Shape>& info) { return Identifier(info.param.name); });
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<Shape, Screenful>>& info) {
+    return Identifier(std::string(std::get<1>(info.param).name) + "_on_" + std::get<0>(info.param).name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowOnEveryShape, WindowsOnScreen,
