@@ -32,10 +32,9 @@ public:
     // both read grey and keep their light and dark parts apart.
     enum class TintMode : std::uint8_t { Multiply, Grey };
 
-    // A colour multiplied into `color` by a button that targets this graphic (white: none), in the
-    // mode given. Takes effect at once.
+    // A colour multiplied into `color` by a button that targets or holds this graphic (white:
+    // none), in the mode given. Takes effect at once.
     Color Tint() const { return _tint; }
-    TintMode GetTintMode() const { return _tintMode; }
     void SetTint(Color tint, TintMode mode = TintMode::Multiply) {
         _tint = tint;
         _tintMode = mode;

@@ -46,7 +46,8 @@ void FillMotion::Advance(float deltaTime) {
     if (done) _running = false;
 }
 
-void ShakeMotion::Start(engine::Ref<engine::UiRect> bar, const glm::vec3& punch, engine::Ref<engine::Image> flash) {
+void ShakeMotion::Start(engine::Ref<engine::UiRect> bar, const glm::vec3& punch,
+                        engine::Ref<engine::Image> flash) {
     _bar = bar;
     _punch = punch;
     _flash = flash;
@@ -57,7 +58,9 @@ void ShakeMotion::Start(engine::Ref<engine::UiRect> bar, const glm::vec3& punch,
     _running = true;
 }
 
-float ShakeMotion::Length() const { return _hasFlash ? SHAKE_SECONDS + FLASH_BACK_SECONDS : SHAKE_SECONDS; }
+float ShakeMotion::Length() const {
+    return _hasFlash ? SHAKE_SECONDS + FLASH_BACK_SECONDS : SHAKE_SECONDS;
+}
 
 void ShakeMotion::Begin() {
     _started = true;
@@ -98,9 +101,10 @@ void ShakeMotion::Show() {
         _flashFrom = flash->color;
     }
     // The end is judged on the whole length, so that a completed shake lands on white exactly.
-    flash->color = _elapsed >= Length()
-                       ? WHITE
-                       : engine::TweenLerp(_flashFrom, WHITE, Eased(_elapsed - SHAKE_SECONDS, FLASH_BACK_SECONDS));
+    flash->color =
+        _elapsed >= Length()
+            ? WHITE
+            : engine::TweenLerp(_flashFrom, WHITE, Eased(_elapsed - SHAKE_SECONDS, FLASH_BACK_SECONDS));
 }
 
 }  // namespace ui

@@ -17,9 +17,13 @@ constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color PRESSED{0.85f, 0.85f, 0.85f, 1};
 constexpr Color DISABLED{0.6f, 0.6f, 0.6f, 0.5f};
 
-Color Hex(const char* hex) { return *Color::FromHex(hex); }
+Color Hex(const char* hex) {
+    return *Color::FromHex(hex);
+}
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Grey at the disabled alpha: no hue left, whatever the colour was.
 void ExpectGreyAtHalf(const Color& drawn, const Color& own, const std::string& what) {
@@ -58,7 +62,8 @@ protected:
         ExpectGreyAtHalf(edge->DrawColor(), edge->color, std::string("edge ") + when);
         ExpectGreyAtHalf(label->DrawColor(), WHITE, std::string("label ") + when);
         EXPECT_LT(edge->DrawColor().r, face->DrawColor().r) << "the edge stays darker than the face " << when;
-        EXPECT_LT(face->DrawColor().r, label->DrawColor().r) << "the label stays lighter than the face " << when;
+        EXPECT_LT(face->DrawColor().r, label->DrawColor().r)
+            << "the label stays lighter than the face " << when;
     }
 
     Button* button = nullptr;
@@ -73,7 +78,8 @@ TEST_F(ButtonTest, ADisabledButtonReadsGreyAtHalfAlphaWhateverItsColourAndGetsIt
         const char* face;
         const char* edge;
     };
-    for (const Case& c : {Case{"orange primary", "#FF8A3D", "#D96A1F"}, Case{"blue secondary", "#2A9FD6", "#1C6F99"}}) {
+    for (const Case& c :
+         {Case{"orange primary", "#FF8A3D", "#D96A1F"}, Case{"blue secondary", "#2A9FD6", "#1C6F99"}}) {
         SCOPED_TRACE(c.name);
         Build(Hex(c.face), Hex(c.edge));
         ExpectOwnLook("at rest");

@@ -36,7 +36,8 @@ TEST_F(HealthBarMotionTest, AFillEasesFromWhereItStandsAtItsFirstAdvanceAndLands
     fill.Start(back, 0.5f, 0.4f);
     back->SetFillAmount(0.9f);  // moved before the first advance: the motion starts from here
     fill.Advance(0.1f);
-    EXPECT_FLOAT_EQ(back->FillAmount(), 0.9f + (0.5f - 0.9f) * engine::Easing::Evaluate(engine::Ease::EaseOutQuad, 0.25f));
+    EXPECT_FLOAT_EQ(back->FillAmount(),
+                    0.9f + (0.5f - 0.9f) * engine::Easing::Evaluate(engine::Ease::EaseOutQuad, 0.25f));
     EXPECT_TRUE(fill.IsActive());
     fill.Advance(5);
     EXPECT_FLOAT_EQ(back->FillAmount(), 0.5f) << "a frame past the end lands on it";

@@ -60,9 +60,12 @@ TEST_F(RaftWindowTest, RepeatedHealthChangesEachShowTheHealthWithTheTrailingLine
         int framesAfter;  // before the next change
     };
     // Two quick losses, a heal while the second shake still runs, then changes that each settle.
-    const Change changes[] = {{"a bite", false, 3},  {"a second bite at once", false, 3},
-                              {"a heal mid-shake", true, 60}, {"a bite after rest", false, 60},
-                              {"a heal after rest", true, 60}, {"a last bite", false, 60}};
+    const Change changes[] = {{"a bite", false, 3},
+                              {"a second bite at once", false, 3},
+                              {"a heal mid-shake", true, 60},
+                              {"a bite after rest", false, 60},
+                              {"a heal after rest", true, 60},
+                              {"a last bite", false, 60}};
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         const float before = line->FillAmount();
