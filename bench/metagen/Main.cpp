@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_metagen: --rounds takes a whole number of at least 1\n");
         return 1;
     }
-    static char minTime[] = "--benchmark_min_time=0.1";
+    static char minTime[] = "--benchmark_min_time=0.05";
     args.insert(args.begin() + 1, minTime);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());

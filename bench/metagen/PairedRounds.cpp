@@ -1,6 +1,7 @@
 #include "PairedRounds.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -23,6 +24,23 @@ bool SplitName(const std::string& name, std::string& subject, std::string& side,
     side = name.substr(first + 1, second - first - 1);
     kase = name.substr(second + 1);
     return true;
+}
+
+// The median of peer time / our time over the rounds in which the pair ran fastest: a round's
+// slowness is the sum of each side's time over that side's best time, and the least slow
+// FAST_SHARE of the rounds count (at least one).
+double FastRoundsRatio(const std::vector<double>& ours, const std::vector<double>& peer) {
+    const std::size_t n = std::min(ours.size(), peer.size());
+    const double bestOurs = *std::min_element(ours.begin(), ours.begin() + static_cast<std::ptrdiff_t>(n));
+    const double bestPeer = *std::min_element(peer.begin(), peer.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<std::pair<double, double>> rounds;  // slowness, ratio
+    rounds.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) rounds.emplace_back(ours[i] / bestOurs + peer[i] / bestPeer, peer[i] / ours[i]);
+    std::sort(rounds.begin(), rounds.end());
+    const std::size_t kept = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(n) * PairedRounds::FAST_SHARE));
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < kept; ++i) ratios.push_back(rounds[i].second);
+    return Median(std::move(ratios));
 }
 
 }  // namespace
@@ -60,10 +78,8 @@ void PairedRounds::Print(std::FILE* out) const {
                 std::string peerSubject, peerSide, peerCase;
                 if (!SplitName(peerName, peerSubject, peerSide, peerCase)) continue;
                 if (peerSubject != subject || peerCase != kase || peerSide == "ours") continue;
-                const std::size_t n = std::min(ours.times.size(), peer.times.size());
-                std::vector<double> perRound;
-                for (std::size_t i = 0; i < n; ++i) perRound.push_back(peer.times[i] / ours.times[i]);
-                if (!perRound.empty()) ratios += fmt::format(" {:.2f}x {}", Median(perRound), peerSide);
+                if (ours.times.empty() || peer.times.empty()) continue;
+                ratios += fmt::format(" {:.2f}x {}", FastRoundsRatio(ours.times, peer.times), peerSide);
             }
         }
         std::fprintf(out, "%-40s %11.4g %-2s %7zu %s%s\n", name.c_str(), Median(ours.times), ours.unit,
