@@ -12,6 +12,7 @@ namespace game {
 
 void CoinCollector::Pay() {
     if (Session* session = CurrentSession()) session->EarnCoins(coinCount);
+    if (engine::ParticleSystem* effect = coinEffect.Get()) effect->Emit(effect->burst);
 }
 
 void CoinCollector::GetCoins() {
@@ -20,11 +21,8 @@ void CoinCollector::GetCoins() {
 }
 
 void CoinCollector::GetCoins(const glm::vec3& position) {
+    if (engine::ParticleSystem* effect = coinEffect.Get()) effect->GetTransform().SetPosition(position);
     Pay();
-    if (engine::ParticleSystem* effect = coinEffect.Get()) {
-        effect->GetTransform().SetPosition(position);
-        effect->Emit(effect->burst);
-    }
     SpawnLoot(position);
 }
 

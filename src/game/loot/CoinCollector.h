@@ -13,7 +13,8 @@ namespace game {
 
 // Pays `coinCount` coins to the session and bursts COINS_PER_PAYMENT popping coins (the "Coin"
 // template) from the spot, which fly to the player. On the raft and on each shark. `coinEffect` is a
-// particle system of the same tree, best left switched off: only a payment at a spot bursts it.
+// particle system of the same tree, best left switched off: every payment bursts it (its `burst`
+// count of particles at once).
 class CoinCollector final : public engine::Component {
 public:
     static constexpr std::string_view COIN_PATH = "Coin";
@@ -28,12 +29,14 @@ public:
         v("coinEffect", &CoinCollector::coinEffect);
     }
 
-    // From the collector's own position; the effect stays where it is.
+    // From the collector's own position; the effect is not moved and bursts where it stands (a child
+    // of a shark's object stands where the shark is).
     void GetCoins();
-    // At `position`, where the effect moves and bursts (its `burst` count of particles at once).
+    // At `position`, where the effect moves and bursts.
     void GetCoins(const glm::vec3& position);
 
 private:
+    // Credits the session and bursts the effect where it stands.
     void Pay();
     void SpawnLoot(const glm::vec3& position);
 };

@@ -37,7 +37,9 @@ void RaftSegment::Init(float health) {
     GetSceneObject().GetComponentsInChildren(meshes, true);
     _meshColors.clear();
     for (engine::MeshRenderer* mesh : meshes)
-        _meshColors.emplace_back(engine::Ref<engine::MeshRenderer>(mesh), mesh->material.color);
+        if (mesh->material.surface != engine::Surface::Shadow)
+            _meshColors.emplace_back(engine::Ref<engine::MeshRenderer>(mesh), mesh->material.color);
+    Paint();
 }
 
 void RaftSegment::Spawn(const engine::ResourceRef<engine::Template>& effect) const {
@@ -47,6 +49,7 @@ void RaftSegment::Spawn(const engine::ResourceRef<engine::Template>& effect) con
 void RaftSegment::Active() {
     GetSceneObject().SetActive(true);
     _health = _maxHealth;
+    Paint();
     Spawn(activeFx);
     Grow();
 }
@@ -76,12 +79,28 @@ void RaftSegment::Hit() {
         hitTime.Get());
 }
 
+float RaftSegment::Wear() const {
+    const float lost = _maxHealth - _health;
+    if (!ActiveSelf() || lost <= 0) return 0;
+    // The span from full health down to one point left; a cell of one point is worn by any loss.
+    const float span = _maxHealth - 1;
+    return wornAmount.Get() * (span > 0 ? std::min(lost / span, 1.0f) : 1.0f);
+}
+
 void RaftSegment::Flash(float amount) {
     _flash = amount;
+    Paint();
+}
+
+void RaftSegment::Paint() {
+    const float wear = Wear();
     for (const auto& [mesh, color] : _meshColors)
-        if (engine::MeshRenderer* renderer = mesh.Get())
+        if (engine::MeshRenderer* renderer = mesh.Get()) {
+            const engine::Color worn =
+                engine::TweenLerp(color, engine::Color{wornColor.r, wornColor.g, wornColor.b, color.a}, wear);
             renderer->material.color =
-                engine::TweenLerp(color, engine::Color{hitColor.r, hitColor.g, hitColor.b, color.a}, amount);
+                engine::TweenLerp(worn, engine::Color{hitColor.r, hitColor.g, hitColor.b, color.a}, _flash);
+        }
 }
 
 void RaftSegment::EndFeedback() {
@@ -98,6 +117,7 @@ void RaftSegment::DamagePart(float damage) {
     const bool standing = ActiveSelf();
     if (services::AudioManager* audio = services::AudioManager::Instance(); audio && standing) audio->Play("hit");
     _health -= damage;
+    Paint();
     OnDamage.Raise();
     if (_health > 0) {
         Spawn(damageFx);
@@ -112,13 +132,19 @@ void RaftSegment::Destroy() {
     EndFeedback();
     _lootPoints.RemoveAllLoot();
     GetSceneObject().SetActive(false);
+    Paint();
     OnBreak.Raise();
     OnDamage.Clear();
     OnBreak.Clear();
 }
 
 void RaftSegment::Heal() {
-    if (_health < _maxHealth) _health += 1;
+    if (_health < _maxHealth) AddHealth(1);
+}
+
+void RaftSegment::AddHealth(float amount) {
+    _health += amount;
+    Paint();
 }
 
 void RaftSegment::AfterUpdate() {

@@ -30,6 +30,12 @@ namespace game {
 // sideways by up to `hitShake` world units and flashes its meshes towards `hitColor`, both fading out
 // over `hitTime` seconds. A break ends both at once, so a cell built again starts from its own place
 // and colours.
+//
+// Wear: a standing cell below full health shows it. Its meshes' own colours (which tint the meshes'
+// vertex colours) blend towards `wornColor`, by `wornAmount` at one point left and in proportion to
+// the points lost above that; full health shows the own colours. The colours follow every change
+// of health at once (damage, Heal, the builder's repair, a rebuild), and the hit flash blends from
+// and fades back to the worn colours. Shadow discs under the cell keep their colour.
 class RaftSegment final : public engine::Component {
 public:
     static constexpr float WATER_CLEARANCE = 0.05f;
@@ -42,6 +48,9 @@ public:
     engine::Bounded<float, engine::NonNegative> hitTime = 0.3f;    // seconds
     engine::Bounded<float, engine::NonNegative> hitShake = 0.12f;  // world units
     engine::Color hitColor{0.91f, 0.31f, 0.36f, 1};
+    // A material colour like the meshes' own: a cool grey that dulls and darkens the deck's wood tints.
+    engine::Color wornColor{0.62f, 0.7f, 0.8f, 1};
+    engine::Bounded<float, engine::UnitInterval> wornAmount = 1;  // of the blend, at one point left
 
     template <class V>
     static void Fields(V& v) {
@@ -53,6 +62,8 @@ public:
         v("hitTime", &RaftSegment::hitTime);
         v("hitShake", &RaftSegment::hitShake);
         v("hitColor", &RaftSegment::hitColor);
+        v("wornColor", &RaftSegment::wornColor);
+        v("wornAmount", &RaftSegment::wornAmount);
     }
 
     engine::Event<> OnDamage;
@@ -82,13 +93,18 @@ protected:
 
 private:
     friend class RaftBuilder;
-    // Sets health directly, for the builder's repair.
-    void AddHealth(float amount) { _health += amount; }
+    // Adds to health directly (past full health too), for the builder's repair; the colours follow.
+    void AddHealth(float amount);
     void Spawn(const engine::ResourceRef<engine::Template>& effect) const;
     void Grow();
     void Hit();
-    // Blends every mesh of the cell from its own colour (0) to hitColor (1).
+    // How far the wear blends towards wornColor now: 0 at full health or broken, wornAmount at one
+    // point left or fewer.
+    float Wear() const;
+    // Blends every mesh of the cell from its worn colour (0) to hitColor (1).
     void Flash(float amount);
+    // Recolours every mesh for the current health and flash.
+    void Paint();
     void EndFeedback();
 
     float _health = 3, _maxHealth = 3;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/reflect/Instantiate.h"
@@ -39,6 +40,23 @@ protected:
         const glm::vec3 at = segment.GetTransform().LocalPosition();
         return {at.x, at.z};
     }
+    // Every mesh's colour is its own colour `wear` of the way to the template's worn colour; the
+    // shadow under it stays a shadow.
+    static void ExpectWorn(const RaftSegment& segment, const std::vector<engine::Color>& own, float wear) {
+        std::vector<engine::MeshRenderer*> meshes;
+        segment.GetSceneObject().GetComponentsInChildren(meshes, true);
+        ASSERT_EQ(meshes.size(), own.size());
+        const engine::Color& worn = segment.wornColor;
+        for (std::size_t i = 0; i < meshes.size(); ++i) {
+            const bool shadow = meshes[i]->material.surface == engine::Surface::Shadow;
+            const float amount = shadow ? 0 : wear * segment.wornAmount.Get();
+            const engine::Color& color = meshes[i]->material.color;
+            EXPECT_NEAR(color.r, own[i].r + (worn.r - own[i].r) * amount, 1e-5f) << "mesh " << i;
+            EXPECT_NEAR(color.g, own[i].g + (worn.g - own[i].g) * amount, 1e-5f) << "mesh " << i;
+            EXPECT_NEAR(color.b, own[i].b + (worn.b - own[i].b) * amount, 1e-5f) << "mesh " << i;
+            EXPECT_EQ(color.a, own[i].a) << "mesh " << i;
+        }
+    }
     std::int64_t FramesOf(float seconds) const { return static_cast<std::int64_t>(seconds * 60) + 2; }
 
     GameRun run;
@@ -61,8 +79,8 @@ TEST_F(SegmentFeedback, ABuiltSegmentGrowsPastItsSizeAndSettlesOnIt) {
 }
 
 // Hits land one after another or overlap; each time the segment flashes towards red and shakes
-// sideways, and ends exactly at its own colours and place.
-TEST_F(SegmentFeedback, DamageFlashesAndShakesThenEndsExactlyAsBefore) {
+// sideways, and ends exactly at its place and at the worn colours of the health it has left.
+TEST_F(SegmentFeedback, DamageFlashesAndShakesThenEndsAtItsPlaceAndWear) {
     RaftSegment& middle = At(Segment::Middle);
     const std::vector<engine::Color> rest = Colors(middle);
     const glm::vec2 place = Across(middle);
@@ -70,22 +88,61 @@ TEST_F(SegmentFeedback, DamageFlashesAndShakesThenEndsExactlyAsBefore) {
     struct Case {
         const char* name;
         std::vector<int> framesBetweenHits;
+        float wear;
     };
-    const Case cases[] = {{"one hit", {}}, {"a second hit mid-shake", {5}}, {"two hits in one frame", {0}}};
+    const Case cases[] = {{"one hit", {}, 0.5f},
+                          {"a second hit mid-shake", {5}, 1},
+                          {"two hits in one frame", {0}, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        raft->TryDamage(middle, 0.1f);
+        while (middle.Health() < middle.MaxHealth()) raft->AddPartOfSegment();
+        ASSERT_EQ(Colors(middle), rest);
+        raft->TryDamage(middle, 1);
         for (const int frames : c.framesBetweenHits) {
             run.Frames(frames);
-            raft->TryDamage(middle, 0.1f);
+            raft->TryDamage(middle, 1);
         }
         run.Frames(2);
         const engine::Color flashed = Colors(middle).front();
         EXPECT_GT(flashed.r - flashed.g, rest.front().r - rest.front().g) << "redder";
         EXPECT_NE(Across(middle), place);
         run.Frames(FramesOf(middle.hitTime));
-        EXPECT_EQ(Colors(middle), rest);
+        ExpectWorn(middle, rest, c.wear);
         EXPECT_EQ(Across(middle), place);
+    }
+}
+
+// A standing segment shows the health it has lost, from its own colours at full health to its
+// template's worn colour at one point left, through every way its health changes.
+TEST_F(SegmentFeedback, ASegmentLooksAsWornAsTheHealthItHasLost) {
+    BuildTo(2);
+    RaftSegment& built = At(Segment::MiddleTop);
+    run.Frames(FramesOf(built.buildTime));
+    const std::vector<engine::Color> rest = Colors(built);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        float wear;  // of the way from its own colours to wornColor, at wornAmount 1
+    };
+    const Step steps[] = {
+        {"built, at full health", [] {}, 0},
+        {"bitten once", [&] { raft->TryDamage(built, 1); }, 0.5f},
+        {"bitten to its last point", [&] { raft->TryDamage(built, 1); }, 1},
+        {"healed a point", [&] { built.Heal(); }, 0.5f},
+        {"repaired by a caught board", [&] { raft->AddPartOfSegment(); }, 0},
+        {"a decay tick", [&] { raft->TryDamage(built, 0.5f); }, 0.25f},
+        {"below its last point", [&] { raft->TryDamage(built, 1.75f); }, 1},
+        {"broken and built again", [&] {
+             raft->TryDamage(built, 5);
+             BuildTo(2);
+         }, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        run.Frames(FramesOf(std::max(built.hitTime.Get(), built.buildTime.Get())));
+        ASSERT_TRUE(built.ActiveSelf());
+        ExpectWorn(built, rest, step.wear);
     }
 }
 
