@@ -1,11 +1,23 @@
 #include "ui/windows/RaftWindow.h"
 
-#include "engine/core/World.h"
+#include <functional>
+
+#include "engine/tween/Tweens.h"
 #include "game/flow/G.h"
 #include "game/flow/Session.h"
 #include "game/player/RaftBuilder.h"
 
 namespace ui {
+namespace {
+
+constexpr float SHAKE_SECONDS = 0.3f;
+constexpr std::int32_t SHAKE_VIBRATO = 10;
+constexpr float SHAKE_ELASTICITY = 1;
+constexpr float FLASH_BACK_SECONDS = 0.1f;
+constexpr engine::Color RED{1, 0, 0, 1};
+constexpr engine::Color WHITE{1, 1, 1, 1};
+
+}  // namespace
 
 void RaftWindow::OnInit() {
     _raft = engine::Ref<game::RaftBuilder>(game::G::Instance()->Session().Raft());
@@ -31,23 +43,32 @@ void RaftWindow::UpdateHealth(bool heal) {
     _healthBackLineAnim.Kill();
     _healthBarLineBack->SetFillAmount(_healthBarLine->FillAmount());
     _healthBarLine->SetFillAmount(fraction);
-    _healthBackLineAnim.Start(_healthBarLineBack, fraction, _backLineAnimTime);
+    engine::Image& back = *_healthBarLineBack;
+    _healthBackLineAnim = engine::TweenValue<float>(
+        _healthBarLineBack, [&back] { return back.FillAmount(); },
+        [&back](const float& v) { back.SetFillAmount(v); }, fraction, _backLineAnimTime);
 
     _healthBarAnim.Complete();
     if (!_healthBar) return;
+    _healthBarAnim = engine::Sequence::Create();
+    _healthBarAnim.SetLink(*this);
+    engine::Transform& bar = _healthBar->GetTransform();
     if (heal) {
-        _healthBarAnim.Start(_healthBar, glm::vec3(-_shakeHealPower, 0, 0), nullptr);
+        _healthBarAnim.Append(engine::TweenPunchLocalPosition(
+            bar, glm::vec3(-_shakeHealPower, 0, 0), SHAKE_SECONDS, SHAKE_VIBRATO, SHAKE_ELASTICITY, false));
     } else {
-        _healthBarAnim.Start(_healthBar, glm::vec3(_shakeDamagePower, 0, 0), _healthBarLineBackImage);
+        const engine::Ref<engine::Image> flash = _healthBarLineBackImage;
+        _healthBarAnim.AppendCallback([flash] {
+            if (flash) flash->color = RED;
+        });
+        _healthBarAnim.Append(engine::TweenPunchLocalPosition(
+            bar, glm::vec3(_shakeDamagePower, 0, 0), SHAKE_SECONDS, SHAKE_VIBRATO, SHAKE_ELASTICITY, false));
+        if (engine::Image* image = _healthBarLineBackImage.Get())
+            _healthBarAnim.Append(engine::TweenValue<engine::Color>(
+                _healthBarLineBackImage, [image] { return image->color; },
+                [image](const engine::Color& c) { image->color = c; }, WHITE, FLASH_BACK_SECONDS));
     }
-}
-
-void RaftWindow::AfterUpdate() {
-    const float deltaTime = GetWorld().GetTime().DeltaTime();
-    // As the tween engine: a frame of time 0 (a time scale of 0) moves nothing.
-    if (!(deltaTime > 0)) return;
-    _healthBackLineAnim.Advance(deltaTime);
-    _healthBarAnim.Advance(deltaTime);
+    _healthBarAnim.Play();
 }
 
 void RaftWindow::OnHided() {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "ui/framework/Window.h"
-#include "ui/windows/HealthBarMotion.h"
 
 namespace game {
 class RaftBuilder;
@@ -14,8 +15,7 @@ namespace ui {
 
 // The raft's health bar: the front line jumps to the new health, a trailing line follows it over
 // _backLineAnimTime seconds, and the bar shakes (to the left on a heal; to the right with a red
-// flash of the trailing line on damage). Both motions are the window's own, restarted on every
-// change, so that a health change allocates nothing; they advance after each frame's tweens.
+// flash of the trailing line on damage).
 class RaftWindow final : public Window {
 public:
     template <class V>
@@ -32,15 +32,13 @@ public:
     bool NeedShowBackground() const override { return false; }
     bool CanBeClosedByBackground() const override { return false; }
 
-    // Handler of the raft's OnChangeHealth: true when health went up. The front line changes at
-    // once; the trailing line and the shake begin in this frame's after-update step.
+    // Handler of the raft's OnChangeHealth: true when health went up.
     void UpdateHealth(bool heal);
 
 protected:
     void OnInit() override;
     void OnShowed() override;
     void OnHided() override;
-    void AfterUpdate() override;
 
 private:
     float HealthFraction() const;
@@ -53,8 +51,8 @@ private:
     float _shakeDamagePower = 12;
     float _shakeHealPower = 8;
     engine::Ref<game::RaftBuilder> _raft;
-    FillMotion _healthBackLineAnim;
-    ShakeMotion _healthBarAnim;
+    engine::Tween _healthBackLineAnim;
+    engine::Sequence _healthBarAnim;
 };
 
 }  // namespace ui

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <cmath>
 
-#include "AllocationCounter.h"
 #include "game/flow/GameRun.h"
 #include "game/player/RaftBuilder.h"
 #include "game/player/RaftSegment.h"
@@ -97,18 +96,6 @@ TEST_F(RaftWindowTest, RepeatedHealthChangesEachShowTheHealthWithTheTrailingLine
             EXPECT_EQ(back->color, WHITE);
         }
     }
-}
-
-TEST_F(RaftWindowTest, AHealthChangeAllocatesNothing) {
-    std::uint64_t allocations = 0;
-    for (int i = 0; i < 20; ++i) {
-        const std::uint64_t before = bench::AllocationCount();
-        window->UpdateHealth(i % 3 == 0);
-        allocations += bench::AllocationCount() - before;
-        run.Frames(i % 2 == 0 ? 2 : 30);
-    }
-    EXPECT_EQ(allocations, 0u);
-    EXPECT_EQ(bar->LocalPosition(), rest) << "the last shake has ended";
 }
 
 }  // namespace
