@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/camera/CameraState.h"
@@ -33,6 +34,12 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     // The camera the game shows (see Main).
     bool mainCamera = false;
+    // An overlay camera shows only the meshes of its own object and below it, drawn over the UI
+    // into `viewport`, and the other cameras leave those meshes out: a 3D icon in the UI.
+    bool overlay = false;
+    // The part of the screen it draws into, as fractions: x, y of its bottom-left corner, width,
+    // height. Set by code, for an overlay that follows a UI rectangle; takes effect next frame.
+    glm::vec4 viewport{0, 0, 1, 1};
 
     template <class V>
     static void Fields(V& v) {
@@ -40,6 +47,7 @@ public:
         v("orthographic", &Camera::orthographic);
         v("backgroundColor", &Camera::backgroundColor);
         v("mainCamera", &Camera::mainCamera);
+        v("overlay", &Camera::overlay);
     }
 
     // The enabled camera with mainCamera set that was enabled first, or null.

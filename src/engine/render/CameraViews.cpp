@@ -13,6 +13,9 @@ RenderView ViewOf(const Camera& camera) {
     view.verticalFov = lens.fieldOfView;
     view.nearClip = lens.nearClipPlane;
     view.farClip = lens.farClipPlane;
+    view.viewport = camera.viewport;
+    view.overlay = camera.overlay;
+    view.root = camera.overlay ? &camera.GetTransform() : nullptr;
     return view;
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 class Camera;
 class World;
 
-// The view of a perspective camera: its view matrix, position and lens (as Lens::Usable gives it).
+// The view of a perspective camera: its view matrix, position, lens (as Lens::Usable gives it),
+// viewport and, for an overlay, its object as the root of what it shows.
 RenderView ViewOf(const Camera& camera);
 // Clears out, then appends the views of the world's active and enabled cameras, the main camera
 // (Camera::Main) last so that it draws over the others.

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Transform;
+
 // What one camera render needs, in the engine's frame (left-handed: +X right, +Y up, +Z forward;
 // the camera looks along its +Z). The renderer turns it into GL's clip space.
 struct RenderView {
@@ -19,6 +21,10 @@ struct RenderView {
     float farClip = 1500;
     // The part of the drawable it covers, as fractions: x, y from the bottom-left, width, height.
     glm::vec4 viewport{0, 0, 1, 1};
+    // An overlay view draws the meshes at and below `root` alone, over the UI, with neither sea nor
+    // sky; every other view leaves those meshes out (see Camera::overlay).
+    bool overlay = false;
+    const Transform* root = nullptr;
 
     // A view from a camera at `position` with that world rotation (see Rotation.h).
     static RenderView FromPlacement(const glm::vec3& position, const glm::quat& rotation, float verticalFov);

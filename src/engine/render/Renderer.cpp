@@ -135,61 +135,81 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (const RenderView& view : views) {
-        const glm::ivec2 origin{static_cast<int>(view.viewport.x * static_cast<float>(drawableSize.x)),
-                                static_cast<int>(view.viewport.y * static_cast<float>(drawableSize.y))};
-        const glm::ivec2 size{static_cast<int>(view.viewport.z * static_cast<float>(drawableSize.x)),
-                              static_cast<int>(view.viewport.w * static_cast<float>(drawableSize.y))};
-        if (size.x <= 0 || size.y <= 0) continue;
-        glViewport(origin.x, origin.y, size.x, size.y);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(origin.x, origin.y, size.x, size.y);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        const glm::mat4 viewProjection =
-            ClipProjection(view, static_cast<float>(size.x) / static_cast<float>(size.y)) * view.worldToCamera;
-
-        _opaque.clear();
-        _blended.clear();
-        _shadows.clear();
-        for (const MeshRenderer* renderer : _found) {
-            if (renderer->material.surface == Surface::Water) continue;
-            if (renderer->material.surface == Surface::Shadow) {
-                _shadows.push_back(renderer);
-                continue;
-            }
-            const float distance = glm::length(renderer->GetTransform().Position() - view.position);
-            if (renderer->material.color.a < 1)
-                _blended.push_back({renderer, distance});
-            else
-                _opaque.push_back({renderer, distance});
-        }
-        std::sort(_blended.begin(), _blended.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
-        // Near to far, so that the depth test spares the pixels hidden behind what is drawn first.
-        std::sort(_opaque.begin(), _opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
-
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        // Meshes wind so that cross(b - a, c - a) points outwards; seen from outside that is clockwise
-        // on the screen, since neither the view nor the projection mirrors.
-        glFrontFace(GL_CW);
-        glDisable(GL_BLEND);
-        for (const WaterSurface* sea : _seas) DrawWater(*sea, viewProjection, view);
-        DrawShadows(viewProjection);
-        for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection);
-        DrawSky(view, static_cast<float>(size.x) / static_cast<float>(size.y));
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (const Draw& draw : _blended) DrawMesh(*draw.renderer, viewProjection);
-        DrawBlendedLayer(viewProjection, view);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-    }
+    _overlayRoots.clear();
+    for (const RenderView& view : views)
+        if (view.overlay && view.root) _overlayRoots.push_back(view.root);
+    for (const RenderView& view : views)
+        if (!view.overlay) DrawView(view, drawableSize);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     _ui.Draw(drawableSize);
+    for (const RenderView& view : views)
+        if (view.overlay && view.root) DrawView(view, drawableSize);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+}
+
+bool Renderer::Shows(const RenderView& view, const MeshRenderer& renderer) const {
+    const Transform& transform = renderer.GetTransform();
+    if (view.overlay) return transform.IsChildOf(*view.root);
+    for (const Transform* root : _overlayRoots)
+        if (transform.IsChildOf(*root)) return false;
+    return true;
+}
+
+void Renderer::DrawView(const RenderView& view, glm::ivec2 drawableSize) {
+    const glm::ivec2 origin{static_cast<int>(view.viewport.x * static_cast<float>(drawableSize.x)),
+                            static_cast<int>(view.viewport.y * static_cast<float>(drawableSize.y))};
+    const glm::ivec2 size{static_cast<int>(view.viewport.z * static_cast<float>(drawableSize.x)),
+                          static_cast<int>(view.viewport.w * static_cast<float>(drawableSize.y))};
+    if (size.x <= 0 || size.y <= 0) return;
+    glViewport(origin.x, origin.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, size.x, size.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    const glm::mat4 viewProjection = ClipProjection(view, aspect) * view.worldToCamera;
+
+    _opaque.clear();
+    _blended.clear();
+    _shadows.clear();
+    for (const MeshRenderer* renderer : _found) {
+        if (renderer->material.surface == Surface::Water || !Shows(view, *renderer)) continue;
+        if (renderer->material.surface == Surface::Shadow) {
+            _shadows.push_back(renderer);
+            continue;
+        }
+        const float distance = glm::length(renderer->GetTransform().Position() - view.position);
+        if (renderer->material.color.a < 1)
+            _blended.push_back({renderer, distance});
+        else
+            _opaque.push_back({renderer, distance});
+    }
+    std::sort(_blended.begin(), _blended.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+    // Near to far, so that the depth test spares the pixels hidden behind what is drawn first.
+    std::sort(_opaque.begin(), _opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes wind so that cross(b - a, c - a) points outwards; seen from outside that is clockwise
+    // on the screen, since neither the view nor the projection mirrors.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    if (!view.overlay) {
+        for (const WaterSurface* sea : _seas) DrawWater(*sea, viewProjection, view);
+        DrawShadows(viewProjection);
+    }
+    for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection);
+    if (!view.overlay) DrawSky(view, aspect);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Draw& draw : _blended) DrawMesh(*draw.renderer, viewProjection);
+    if (!view.overlay) DrawBlendedLayer(viewProjection, view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view) {

@@ -23,6 +23,7 @@ class DirectionalLight;
 class ImmediateDrawer;
 class MeshRenderer;
 class ParticleSystem;
+class Transform;
 class Polyline;
 class WaterSurface;
 class World;
@@ -31,7 +32,8 @@ class World;
 // meshes lit by one directional light and the ambient colour, the sky gradient where nothing was
 // drawn, blended meshes back to front, then the blended unlit layer:
 // polylines, particle billboards and what immediate drawers record (the place of image effects,
-// which come after it, if any). Last, once over the whole drawable, the UI. Draws into the
+// which come after it, if any). Then, once over the whole drawable, the UI; last, the overlay views
+// (a 3D icon over the UI: their own meshes alone, see Camera::overlay). Draws into the
 // framebuffer bound when Render is called. Needs the GL context current for its whole life (it owns programs,
 // meshes and buffers); main thread only.
 class Renderer {
@@ -73,6 +75,12 @@ private:
     };
 
     const GlMesh& MeshFor(const MeshKey& key);
+    // One view into its viewport: the whole world for a world view, the root's meshes alone for an
+    // overlay.
+    void DrawView(const RenderView& view, glm::ivec2 drawableSize);
+    // Whether the view draws that mesh: an overlay its own subtree, a world view all but the
+    // overlays' subtrees.
+    bool Shows(const RenderView& view, const MeshRenderer& renderer) const;
     void DrawSky(const RenderView& view, float aspect);
     void DrawShadows(const glm::mat4& viewProjection);
     void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
@@ -95,6 +103,7 @@ private:
     std::vector<ImmediateDrawer*> _drawers;
     std::vector<Draw> _opaque, _blended;
     std::vector<const MeshRenderer*> _shadows;
+    std::vector<const Transform*> _overlayRoots;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <cmath>
+#include <tuple>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -69,6 +70,34 @@ TEST_F(RendererTest, UnlitBoxShowsItsOwnColourWhereTheCameraLooks) {
     EXPECT_NEAR(centre.r, 0xE8, 1);
     EXPECT_NEAR(centre.g, 0x50, 1);
     EXPECT_NEAR(centre.b, 0x5B, 1);
+}
+
+TEST_F(RendererTest, AnOverlayDrawsItsOwnMeshesAloneIntoItsViewportAndTheWorldViewsLeaveThemOut) {
+    // A world box straight ahead of both views, and the overlay's own box (a child of its root)
+    // right beside it; the overlay covers the top-right quarter.
+    Add(engine::MeshKind::Box, {0, 0, 5}, {1, 1, 1}, "#2A9FD6", engine::Surface::Unlit);
+    engine::SceneObject& root = world.CreateObject("Overlay");
+    engine::MeshRenderer& own = Add(engine::MeshKind::Box, {0, 0, 4}, {1, 1, 1}, "#E8505B", engine::Surface::Unlit);
+    own.GetTransform().SetParent(&root.GetTransform());
+
+    engine::RenderView views[2] = {engine::RenderView::FromPlacement({0, 0, 0}, {1, 0, 0, 0}, 60),
+                                   engine::RenderView::FromPlacement({0, 0, 0}, {1, 0, 0, 0}, 60)};
+    views[1].overlay = true;
+    views[1].root = &root.GetTransform();
+    views[1].viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+    const engine::PixelImage worldAlone = Render(views[0]);
+    renderer->Render(world, views, window->DrawableSize());
+    const engine::PixelImage image = engine::Renderer::ReadPixels(window->DrawableSize());
+
+    const Rgb world = ColorAt(image, image.width / 2 - 10, image.height / 2 + 10);
+    EXPECT_NEAR(world.r, 0x2A, 1) << "the world view shows its box, not the nearer overlay box";
+    EXPECT_NEAR(world.b, 0xD6, 1);
+    const Rgb overlay = ColorAt(image, image.width * 3 / 4, image.height / 4);
+    EXPECT_NEAR(overlay.r, 0xE8, 1) << "the overlay shows its own box in its quarter";
+    EXPECT_NEAR(overlay.g, 0x50, 1);
+    const Rgb around = ColorAt(image, image.width - 4, 4), before = ColorAt(worldAlone, image.width - 4, 4);
+    EXPECT_EQ(std::tie(around.r, around.g, around.b), std::tie(before.r, before.g, before.b))
+        << "around its box the overlay leaves what the world view drew: no sky, no clearing";
 }
 
 TEST_F(RendererTest, TheFirstActiveLightLightsFacesTowardsItInItsColour) {
