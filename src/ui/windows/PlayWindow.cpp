@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
 #include "game/flow/G.h"
 #include "game/flow/Level.h"
 #include "game/flow/Session.h"
@@ -17,6 +19,24 @@ void PlayWindow::OnInit() {
     _level = engine::Ref<game::Level>(session.Level());
     session.OnEarnCoins.Add(this, &PlayWindow::UpdateCoins);
     if (_level) coinCamera = engine::Ref<game::CoinCamera>(_level->CoinCamera());
+    engine::Camera* overlay = coinCamera ? coinCamera->GetComponent<engine::Camera>() : nullptr;
+    if (!overlay || !overlay->overlay || !coinIcon) return;
+    _coinOverlay = engine::Ref<engine::Camera>(overlay);
+    const engine::Transform& slot = coinIcon->GetTransform();
+    for (std::size_t i = 0; i < slot.ChildCount(); ++i) slot.GetChild(i).GetSceneObject().SetActive(false);
+    PlaceCoinCamera();
+}
+
+void PlayWindow::PlaceCoinCamera() {
+    engine::Camera* overlay = _coinOverlay.Get();
+    const engine::UiRect* icon = coinIcon.Get();
+    const engine::Screen& display = GetWorld().GetScreen();
+    const glm::vec2 screen{static_cast<float>(display.Width()), static_cast<float>(display.Height())};
+    if (!overlay || !icon || screen.x <= 0 || screen.y <= 0) return;
+    const engine::ScreenRect rect = icon->GetScreenRect();
+    // Screen rectangles run from the top-left; viewports from the bottom-left.
+    overlay->viewport = {rect.x / screen.x, (screen.y - rect.y - rect.height) / screen.y, rect.width / screen.x,
+                         rect.height / screen.y};
 }
 
 void PlayWindow::OnDestroy() {
@@ -26,6 +46,7 @@ void PlayWindow::OnDestroy() {
 }
 
 void PlayWindow::Update() {
+    PlaceCoinCamera();
     const game::Level* level = _level.Get();
     if (!level) return;
     const float progress = level->GetCurrentProgress();

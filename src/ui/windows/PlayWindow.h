@@ -8,6 +8,10 @@
 #include "engine/ui/UiRect.h"
 #include "ui/framework/Window.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace game {
 class CoinCamera;
 class Level;
@@ -27,6 +31,9 @@ public:
     engine::Ref<engine::Text> coins;
     // Set to "Level {0}" on every show; none: no level number on screen.
     engine::Ref<engine::Text> levelText;
+    // Where the coin icon sits in the counter. Its children draw a flat coin; when the level's coin
+    // camera has an overlay camera, they are switched off and the turning 3D coin shows there.
+    engine::Ref<engine::UiRect> coinIcon;
 
     template <class V>
     static void Fields(V& v) {
@@ -35,6 +42,7 @@ public:
         v("progressBarIcon", &PlayWindow::progressBarIcon);
         v("coins", &PlayWindow::coins);
         v("levelText", &PlayWindow::levelText);
+        v("coinIcon", &PlayWindow::coinIcon);
     }
 
     bool NeedShowBackground() const override { return false; }
@@ -52,7 +60,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Puts the coin camera's overlay on the coin icon's place on the screen.
+    void PlaceCoinCamera();
+
     engine::Ref<game::CoinCamera> coinCamera;
+    engine::Ref<engine::Camera> _coinOverlay;
     engine::Ref<game::Level> _level;
 };
 

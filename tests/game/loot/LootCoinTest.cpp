@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/camera/Camera.h"
 #include "engine/reflect/Instantiate.h"
 #include "game/flow/GameRun.h"
 #include "game/loot/CoinCamera.h"
@@ -68,6 +69,24 @@ TEST(CoinCamera, AFlipDuringAFlipIsIgnoredAndBothEndWhereTheyStarted) {
     EXPECT_FALSE(camera.IsAnimating());
     EXPECT_EQ(icon.LocalEulerAngles(), glm::vec3(0, 0, 0));
     EXPECT_EQ(icon.LocalScale(), glm::vec3(2, 2, 2));
+}
+
+TEST(CoinCamera, TheShippedIconFacesItsOverlayCameraAndAFlipTurnsItEdgeOn) {
+    GameRun run({});
+    CoinCamera& camera =
+        *engine::Instantiate(run.resources->Load<engine::Template>("coinCamera")).GetComponent<CoinCamera>();
+    const engine::Camera* overlay = camera.GetComponent<engine::Camera>();
+    ASSERT_TRUE(overlay && overlay->overlay) << "the icon is drawn into the counter, not into the world";
+    const engine::Transform& icon = camera._view->GetTransform();
+    ASSERT_TRUE(icon.IsChildOf(overlay->GetTransform()));
+    // The coin's faces are across its local up.
+    const auto facing = [&] { return std::abs(glm::dot(icon.Up(), overlay->GetTransform().Forward())); };
+    EXPECT_NEAR(facing(), 1, 1e-4) << "face on at rest";
+    camera.RotateCoin();
+    run.Frames(12);
+    EXPECT_LT(facing(), 0.5f) << "about halfway through the flip the coin shows its edge";
+    run.Frames(30);
+    EXPECT_NEAR(facing(), 1, 1e-4);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/input/FingerInput.h"
+#include "game/loot/CoinCamera.h"
 #include "game/flow/GameRun.h"
 #include "game/flow/Level.h"
 #include "game/player/Player.h"
@@ -52,6 +54,28 @@ TEST_F(FirstLevel, TheLoadingBarOnlyMovesForwardWithTheRopeAsItsComplement) {
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
     for (float stop : {0.2f, 0.4f, 0.6f})
         EXPECT_NE(std::find(fills.begin(), fills.end(), stop), fills.end()) << stop;
+}
+
+TEST_F(FirstLevel, TheCounterShowsTheLevelsTurningCoinInPlaceOfItsFlatOne) {
+    ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << game::Startup::FailureLine();
+    Windows().GetWindow<ui::StartWindow>()->PlayClick();
+    ui::PlayWindow& play = *Windows().GetWindow<ui::PlayWindow>();
+    run.Frames(40);  // past the window's opening
+    const engine::Camera& overlay =
+        *game::G::Instance()->Session().Level()->CoinCamera()->GetComponent<engine::Camera>();
+    const engine::Transform& slot = play.coinIcon->GetTransform();
+    ASSERT_GT(slot.ChildCount(), 0u);
+    for (std::size_t i = 0; i < slot.ChildCount(); ++i)
+        EXPECT_FALSE(slot.GetChild(i).GetSceneObject().ActiveSelf()) << "the flat coin is off";
+
+    const engine::ScreenRect rect = play.coinIcon->GetScreenRect();
+    ASSERT_GT(rect.width, 0);
+    const engine::Screen& screen = run.world.GetScreen();
+    const float width = static_cast<float>(screen.Width()), height = static_cast<float>(screen.Height());
+    EXPECT_NEAR(overlay.viewport.x * width, rect.x, 0.5f);
+    EXPECT_NEAR((1 - overlay.viewport.y - overlay.viewport.w) * height, rect.y, 0.5f) << "viewports rise from the bottom";
+    EXPECT_NEAR(overlay.viewport.z * width, rect.width, 0.5f);
+    EXPECT_NEAR(overlay.viewport.w * height, rect.height, 0.5f);
 }
 
 TEST_F(FirstLevel, TheTutorialHoldsTheClockAndShowsTheFingerAgainAfterAReleaseWithoutAShot) {
