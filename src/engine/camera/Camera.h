@@ -38,7 +38,7 @@ public:
     // into `viewport`, and the other cameras leave those meshes out: a 3D icon in the UI.
     bool overlay = false;
     // The part of the screen it draws into, as fractions: x, y of its bottom-left corner, width,
-    // height. Set by code, for an overlay that follows a UI rectangle; takes effect next frame.
+    // height; an empty one draws nothing. Code sets it for an overlay that follows a UI rectangle.
     glm::vec4 viewport{0, 0, 1, 1};
 
     template <class V>
@@ -48,6 +48,7 @@ public:
         v("backgroundColor", &Camera::backgroundColor);
         v("mainCamera", &Camera::mainCamera);
         v("overlay", &Camera::overlay);
+        v("viewport", &Camera::viewport);
     }
 
     // The enabled camera with mainCamera set that was enabled first, or null.

@@ -68,9 +68,12 @@ void PlayWindow::UpdateCoins(std::int32_t coinsAmount) {
 void PlayWindow::OnShowed() {
     if (levelText) levelText->SetText(LevelCaption());
     UpdateCoins(0);
+    PlaceCoinCamera();
 }
 
 void PlayWindow::OnHided() {
+    // The turning coin belongs to the counter: it goes with it.
+    if (engine::Camera* overlay = _coinOverlay.Get()) overlay->viewport = glm::vec4(0);
     game::Level* level = game::G::Instance()->Session().Level();
     if (level && level->Player()) level->Player()->StopAim();
 }

@@ -32,7 +32,8 @@ public:
     // Set to "Level {0}" on every show; none: no level number on screen.
     engine::Ref<engine::Text> levelText;
     // Where the coin icon sits in the counter. Its children draw a flat coin; when the level's coin
-    // camera has an overlay camera, they are switched off and the turning 3D coin shows there.
+    // camera has an overlay camera, they are switched off and the turning 3D coin shows there while
+    // this window is visible (the overlay's viewport is emptied when it hides).
     engine::Ref<engine::UiRect> coinIcon;
 
     template <class V>

@@ -76,6 +76,10 @@ TEST_F(FirstLevel, TheCounterShowsTheLevelsTurningCoinInPlaceOfItsFlatOne) {
     EXPECT_NEAR((1 - overlay.viewport.y - overlay.viewport.w) * height, rect.y, 0.5f) << "viewports rise from the bottom";
     EXPECT_NEAR(overlay.viewport.z * width, rect.width, 0.5f);
     EXPECT_NEAR(overlay.viewport.w * height, rect.height, 0.5f);
+
+    play.Hide();
+    run.Frames(30);
+    EXPECT_EQ(overlay.viewport, glm::vec4(0)) << "the coin goes with the counter";
 }
 
 TEST_F(FirstLevel, TheTutorialHoldsTheClockAndShowsTheFingerAgainAfterAReleaseWithoutAShot) {
