@@ -24,7 +24,6 @@ void PlayWindow::OnInit() {
     _coinOverlay = engine::Ref<engine::Camera>(overlay);
     const engine::Transform& slot = coinIcon->GetTransform();
     for (std::size_t i = 0; i < slot.ChildCount(); ++i) slot.GetChild(i).GetSceneObject().SetActive(false);
-    PlaceCoinCamera();
 }
 
 void PlayWindow::PlaceCoinCamera() {
