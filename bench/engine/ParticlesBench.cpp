@@ -35,9 +35,11 @@ void ParticlesOurs10k(benchmark::State& state) {
     }
     const std::uint64_t allocations = bench::AllocationCount() - before;
     state.SetItemsProcessed(state.iterations() * PARTICLE_COUNT);
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["time/particle"] = benchmark::Counter(static_cast<double>(state.iterations() * PARTICLE_COUNT),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["time/particle"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * PARTICLE_COUNT),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ const Scene& TheScene() {
                 glm::normalize(glm::quat(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)));
             layout.radius = uniform(0.3f, 1.2f);
             layout.size = {uniform(0.4f, 2), uniform(0.2f, 1), uniform(0.4f, 3)};
-            if (layout.kind == Kind::Box && i % 2 == 0) layout.scale = {uniform(0.5f, 2), 1, uniform(0.5f, 2)};
+            if (layout.kind == Kind::Box && i % 2 == 0)
+                layout.scale = {uniform(0.5f, 2), 1, uniform(0.5f, 2)};
             layout.height = layout.radius * 2 + uniform(0.2f, 2);
             layout.axis = i % 4 == 0 ? 0 : i % 4 == 1 ? 2 : 1;
             made.colliders.push_back(layout);
@@ -199,9 +200,9 @@ void BulletSweep200(benchmark::State& state) {
         shapes.push_back(BulletShape(layout));
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(shapes.back().get());
-        object->setWorldTransform(
-            btTransform(btQuaternion(layout.rotation.x, layout.rotation.y, layout.rotation.z, layout.rotation.w),
-                        ToBullet(layout.position)));
+        object->setWorldTransform(btTransform(
+            btQuaternion(layout.rotation.x, layout.rotation.y, layout.rotation.z, layout.rotation.w),
+            ToBullet(layout.position)));
         world.addCollisionObject(object.get());
         objects.push_back(std::move(object));
     }

@@ -20,8 +20,8 @@ using namespace engine;
 constexpr int PANELS = 100;
 constexpr int RECTS_PER_PANEL = 5;  // the panel, its title, its button and two badges in the button
 
-UiRect& AddRect(World& world, const std::string& name, Transform& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                glm::vec2 size, glm::vec2 position) {
+UiRect& AddRect(World& world, const std::string& name, Transform& parent, glm::vec2 anchorMin,
+                glm::vec2 anchorMax, glm::vec2 size, glm::vec2 position) {
     auto& rect = world.CreateObject(name, &parent).AddComponent<UiRect>();
     rect.anchorMin = anchorMin;
     rect.anchorMax = anchorMax;
@@ -41,7 +41,8 @@ void LayoutFiveHundred(benchmark::State& state) {
     std::vector<Text*> texts;
     for (int i = 0; i < PANELS; ++i) {
         const glm::vec2 cell{static_cast<float>(i % 10) / 10, static_cast<float>(i / 10) / 10};
-        UiRect& panel = AddRect(world, "Panel", canvas.GetTransform(), cell, cell + glm::vec2(0.1f), {-8, -8}, {0, 0});
+        UiRect& panel =
+            AddRect(world, "Panel", canvas.GetTransform(), cell, cell + glm::vec2(0.1f), {-8, -8}, {0, 0});
         panel.GetSceneObject().AddComponent<Image>().cornerRadius = 12;
         panel.GetSceneObject().AddComponent<InputGroup>().alpha = 0.9f;
         UiRect& title = AddRect(world, "Title", panel.GetTransform(), {0, 0.6f}, {1, 1}, {-10, 0}, {0, 0});
@@ -50,7 +51,8 @@ void LayoutFiveHundred(benchmark::State& state) {
         text.fontSize = 28;
         text.bestFit = true;
         texts.push_back(&text);
-        UiRect& button = AddRect(world, "Button", panel.GetTransform(), {0.5f, 0}, {0.5f, 0}, {80, 50}, {0, 40});
+        UiRect& button =
+            AddRect(world, "Button", panel.GetTransform(), {0.5f, 0}, {0.5f, 0}, {80, 50}, {0, 40});
         button.GetSceneObject().AddComponent<Image>();
         button.GetSceneObject().AddComponent<Button>();
         for (int badge = 0; badge < RECTS_PER_PANEL - 3; ++badge) {
@@ -62,14 +64,15 @@ void LayoutFiveHundred(benchmark::State& state) {
     auto frame = [&](int n) {
         canvas.Layout();
         for (const Text* text : texts) benchmark::DoNotOptimize(text->GetLayout().lines.size());
-        benchmark::DoNotOptimize(RaycastUi({static_cast<float>(n * 37 % 1080), static_cast<float>(n * 53 % 1920)}));
+        benchmark::DoNotOptimize(
+            RaycastUi({static_cast<float>(n * 37 % 1080), static_cast<float>(n * 53 % 1920)}));
     };
     frame(0);
     int n = 0;
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) frame(++n);
-    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) /
-                                     static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["rects"] = static_cast<double>(PANELS * RECTS_PER_PANEL);
 }
 

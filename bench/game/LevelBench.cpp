@@ -23,8 +23,8 @@
 #include "game/flow/MetaLogReset.h"
 #include "game/flow/Session.h"
 #include "game/flow/Startup.h"
-#include "ui/windows/StartWindow.h"
 #include "support/log/PlatformLog.h"
+#include "ui/windows/StartWindow.h"
 
 namespace {
 
@@ -59,14 +59,22 @@ void WriteLevel(const Scratch& scratch, int sharks, int items) {
     const nlohmann::json level = {
         {"name", "Level1"},
         {"components",
-         {{{"type", "Level"}, {"spawn", {{"ref", "SpawnLine"}}}, {"spawnWidth", 12}, {"duration", 1e9},
-           {"boardsOnStart", items > 0}, {"startBoardsCount", items}, {"spawnBoardSpeed", 0.5},
-           {"spawnInterval", 1e9}, {"lootSpawnInterval", 1e9}, {"spawnSharkRadius", 10},
+         {{{"type", "Level"},
+           {"spawn", {{"ref", "SpawnLine"}}},
+           {"spawnWidth", 12},
+           {"duration", 1e9},
+           {"boardsOnStart", items > 0},
+           {"startBoardsCount", items},
+           {"spawnBoardSpeed", 0.5},
+           {"spawnInterval", 1e9},
+           {"lootSpawnInterval", 1e9},
+           {"spawnSharkRadius", 10},
            {"enemySpawnTimes", enemies}}}},
         {"children",
          {{{"name", "SpawnLine"}, {"position", {0, 0, 30}}},
           {{"name", "Water"}, {"components", {{{"type", "WaterSurface"}, {"waveHeight", 0.2}}}}}}}};
-    for (int id = 1; id <= 15; ++id) scratch.Write("Resources/Levels/Level" + std::to_string(id) + ".json", level.dump());
+    for (int id = 1; id <= 15; ++id)
+        scratch.Write("Resources/Levels/Level" + std::to_string(id) + ".json", level.dump());
     nlohmann::json raft = nlohmann::json::parse(std::ifstream(fs::path(DW_SOURCE_RESOURCES) / "Raft.json"));
     for (auto& component : raft["components"])
         if (component["type"] == "RaftBuilder") component["segmentHealth"] = 1'000'000'000;
@@ -111,10 +119,12 @@ void PlayLevel(benchmark::State& state, int sharks, int items) {
         const std::uint64_t before = bench::AllocationCount();
         for (auto _ : state) world.Step(STEP);
         const std::uint64_t allocations = bench::AllocationCount() - before;
-        state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+        state.counters["allocs/frame"] =
+            static_cast<double>(allocations) / static_cast<double>(state.iterations());
         state.counters["sharks"] = static_cast<double>(level.Enemies().size());
         state.counters["items"] = static_cast<double>(level.Boards().size());
-        state.counters["playing"] = game::G::Instance()->Session().GetState() == game::Session::State::Playing;
+        state.counters["playing"] =
+            game::G::Instance()->Session().GetState() == game::Session::State::Playing;
     }
     support::PlatformLog::SetEcho(echo);
 }

@@ -32,8 +32,8 @@ std::vector<std::uint8_t> LargeBundle() {
     metagen::BundleWriter writer;
     for (std::uint32_t i = 0; i < ENTRIES; ++i) {
         const std::uint32_t id = metagen::Configs::ID("@bench/entry" + std::to_string(i));
-        writer.Add(metagen::ConfEntry::FMT_BIN, id, i % 4 == 0 ? id ^ 0x5A5A5A5Au : 0, game::ConfBase::STATIC_CLASS_ID,
-                   bytes);
+        writer.Add(metagen::ConfEntry::FMT_BIN, id, i % 4 == 0 ? id ^ 0x5A5A5A5Au : 0,
+                   game::ConfBase::STATIC_CLASS_ID, bytes);
     }
     return writer.Bytes();
 }
@@ -62,7 +62,8 @@ void LoadOurs(benchmark::State& state) {
     }
     support::PlatformLog::SetEcho(echo);
     if (configs.Count() != static_cast<std::int32_t>(ENTRIES)) state.SkipWithError("entries missing");
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * ENTRIES));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TableSize(bundle)));
 }
@@ -116,19 +117,19 @@ std::vector<std::uint8_t> Lz4Bundle(std::size_t& recordSize) {
         auto item = std::make_shared<game::ConfNewsItem>();
         item->id = i;
         item->title = "Raft news " + std::to_string(i * 7919u);
-        item->text = "Boards drift from the north-east at " + std::to_string(i % 17) + " knots; sharks seen: " +
-                     std::to_string(i * 31u % 101u) + ".";
+        item->text = "Boards drift from the north-east at " + std::to_string(i % 17) +
+                     " knots; sharks seen: " + std::to_string(i * 31u % 101u) + ".";
         item->start_stamp = 1700000000u + i * 3600u;
         item->end_stamp = item->start_stamp + 86400u;
         news.items.push_back(std::move(item));
     }
     const std::vector<std::uint8_t> record = metagen::BundleWriter::RecordBytes(news);
     recordSize = record.size();
-    std::vector<std::uint8_t> block(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(record.size()))));
-    block.resize(static_cast<std::size_t>(LZ4_compress_HC(reinterpret_cast<const char*>(record.data()),
-                                                          reinterpret_cast<char*>(block.data()),
-                                                          static_cast<int>(record.size()),
-                                                          static_cast<int>(block.size()), LZ4HC_CLEVEL_MAX)));
+    std::vector<std::uint8_t> block(
+        static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(record.size()))));
+    block.resize(static_cast<std::size_t>(
+        LZ4_compress_HC(reinterpret_cast<const char*>(record.data()), reinterpret_cast<char*>(block.data()),
+                        static_cast<int>(record.size()), static_cast<int>(block.size()), LZ4HC_CLEVEL_MAX)));
     metagen::BundleWriter writer;
     writer.Add(metagen::ConfEntry::FMT_LZ4, 1, 0, game::ConfNews::STATIC_CLASS_ID,
                metagen::BundleWriter::Lz4Stored(static_cast<std::uint32_t>(record.size()), block));

@@ -35,9 +35,11 @@ double FastRoundsRatio(const std::vector<double>& ours, const std::vector<double
     const double bestPeer = *std::min_element(peer.begin(), peer.begin() + static_cast<std::ptrdiff_t>(n));
     std::vector<std::pair<double, double>> rounds;  // slowness, ratio
     rounds.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) rounds.emplace_back(ours[i] / bestOurs + peer[i] / bestPeer, peer[i] / ours[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        rounds.emplace_back(ours[i] / bestOurs + peer[i] / bestPeer, peer[i] / ours[i]);
     std::sort(rounds.begin(), rounds.end());
-    const std::size_t kept = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(n) * PairedRounds::FAST_SHARE));
+    const std::size_t kept =
+        std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(n) * PairedRounds::FAST_SHARE));
     std::vector<double> ratios;
     for (std::size_t i = 0; i < kept; ++i) ratios.push_back(rounds[i].second);
     return Median(std::move(ratios));
@@ -62,13 +64,15 @@ void PairedRounds::ReportRuns(const std::vector<Run>& runs) {
         it->second.times.push_back(run.GetAdjustedRealTime());
         it->second.unit = benchmark::GetTimeUnitString(run.time_unit);
         std::string counters;
-        for (const auto& [key, counter] : run.counters) counters += fmt::format(" {}={:.4g}", key, counter.value);
+        for (const auto& [key, counter] : run.counters)
+            counters += fmt::format(" {}={:.4g}", key, counter.value);
         it->second.counters = counters;
     }
 }
 
 void PairedRounds::Print(std::FILE* out) const {
-    std::fprintf(out, "%-40s %14s %7s  %s\n", "case (median of rounds)", "time", "rounds", "paired ratio, counters");
+    std::fprintf(out, "%-40s %14s %7s  %s\n", "case (median of rounds)", "time", "rounds",
+                 "paired ratio, counters");
     for (const std::string& name : _order) {
         const Case& ours = _cases.at(name);
         std::string ratios;

@@ -41,7 +41,7 @@ private:
     struct Case {
         std::vector<double> times;  // one per round, in the case's own unit
         const char* unit = "ns";
-        std::string counters;       // the last round's user counters, for display
+        std::string counters;  // the last round's user counters, for display
     };
     std::vector<std::string> _order;  // names in the order they first ran
     std::map<std::string, Case> _cases;

@@ -33,7 +33,8 @@ game::LevelSettings ReadLevelCatalogue(const std::vector<std::string>& resourceR
 // in game::Startup after a frame.
 class GameStart {
 public:
-    GameStart(engine::World& world, const AppOptions& options, const GameOptions& game, const std::string& dataDir);
+    GameStart(engine::World& world, const AppOptions& options, const GameOptions& game,
+              const std::string& dataDir);
     GameStart(const GameStart&) = delete;
     GameStart& operator=(const GameStart&) = delete;
 

@@ -21,12 +21,18 @@ namespace {
 
 const char* StateName(game::Session::State state) {
     switch (state) {
-        case game::Session::State::Idle: return "Idle";
-        case game::Session::State::Loading: return "Loading";
-        case game::Session::State::Ready: return "Ready";
-        case game::Session::State::Playing: return "Playing";
-        case game::Session::State::Won: return "Won";
-        case game::Session::State::Lost: return "Lost";
+        case game::Session::State::Idle:
+            return "Idle";
+        case game::Session::State::Loading:
+            return "Loading";
+        case game::Session::State::Ready:
+            return "Ready";
+        case game::Session::State::Playing:
+            return "Playing";
+        case game::Session::State::Won:
+            return "Won";
+        case game::Session::State::Lost:
+            return "Lost";
     }
     return "?";
 }

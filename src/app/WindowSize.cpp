@@ -9,7 +9,8 @@ namespace {
 std::optional<std::int32_t> ParseSide(std::string_view text) {
     std::int32_t value = 0;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size())
+        return std::nullopt;
     if (value < MIN_WINDOW_SIDE || value > MAX_WINDOW_SIDE) return std::nullopt;
     return value;
 }

@@ -111,7 +111,8 @@ private:
     bool _failed = false;
 };
 
-int Screenshot(engine::World& world, WindowedGame& game, engine::RenderWindow& window, const AppOptions& options) {
+int Screenshot(engine::World& world, WindowedGame& game, engine::RenderWindow& window,
+               const AppOptions& options) {
     const auto frames = static_cast<std::uint64_t>(std::max<std::int64_t>(options.frames, 1));
     for (std::uint64_t frame = 1; frame <= frames && !game.PumpEvents().quit; ++frame) {
         game.Frame([&] { world.Step(engine::FixedStepDriver::STEP_SECONDS); });
@@ -130,12 +131,16 @@ int Screenshot(engine::World& world, WindowedGame& game, engine::RenderWindow& w
     return game.Failed() ? 1 : 0;
 }
 
-int RealTime(engine::World& world, WindowedGame& game, engine::RenderWindow& window, const AppOptions& options) {
+int RealTime(engine::World& world, WindowedGame& game, engine::RenderWindow& window,
+             const AppOptions& options) {
     using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / MAX_FRAMES_PER_SECOND));
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / MAX_FRAMES_PER_SECOND));
     std::optional<engine::RealTimeDriver> driver(std::in_place, world);
     auto next = Clock::now();
-    for (std::uint64_t frame = 0; !game.PumpEvents().quit && (!options.framesGiven || frame < static_cast<std::uint64_t>(options.frames));) {
+    for (std::uint64_t frame = 0;
+         !game.PumpEvents().quit &&
+         (!options.framesGiven || frame < static_cast<std::uint64_t>(options.frames));) {
         if (engine::Application::IsPaused()) {
             // The game clock stands still: no frame runs, and the first frame after the return
             // starts from zero instead of counting the pause.
@@ -165,8 +170,8 @@ int RunWindowed(const AppOptions& options, const GameOptions& gameOptions) {
     auto& window = opened->window;
     auto& renderer = opened->renderer;
     fmt::print("driftwood: window {}x{} on {} ({} samples, vsync {}), seed {}\n", window->DrawableSize().x,
-               window->DrawableSize().y, window->RendererName(), window->Samples(), window->VsyncOn() ? "on" : "off",
-               seed);
+               window->DrawableSize().y, window->RendererName(), window->Samples(),
+               window->VsyncOn() ? "on" : "off", seed);
 
     // Before the world: its creation is the first reset the registration must take part in.
     PrepareGameTypes();

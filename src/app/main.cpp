@@ -27,19 +27,20 @@ int main(int argc, char** argv) {
     CLI::App cli{"Driftwood: gather boards, grow the raft, fend off the sharks"};
     cli.add_flag("--headless", options.headless, "No window, no sound: a fixed 1/60 s step");
     cli.add_flag("--demo", options.demo, "The window shows the renderer's demo scene instead of the game");
-    auto* frames = cli.add_option("--frames", options.frames,
-                                  "Frames to run headless, or before the window closes (default: until closed)")
-        ->check(CLI::Validator(
-            [](const std::string& value) {
-                // Digits only and at most twelve of them, so that the number can neither be negative
-                // nor overflow on its way into a 64-bit count.
-                const bool digits = value.find_first_not_of("0123456789") == std::string::npos;
-                return !value.empty() && digits && value.size() <= 12
-                           ? std::string()
-                           : "must be a whole number from 0 to 999999999999, got '" + value + "'";
-            },
-            "FRAMES"))
-        ->capture_default_str();
+    auto* frames =
+        cli.add_option("--frames", options.frames,
+                       "Frames to run headless, or before the window closes (default: until closed)")
+            ->check(CLI::Validator(
+                [](const std::string& value) {
+                    // Digits only and at most twelve of them, so that the number can neither be negative
+                    // nor overflow on its way into a 64-bit count.
+                    const bool digits = value.find_first_not_of("0123456789") == std::string::npos;
+                    return !value.empty() && digits && value.size() <= 12
+                               ? std::string()
+                               : "must be a whole number from 0 to 999999999999, got '" + value + "'";
+                },
+                "FRAMES"))
+            ->capture_default_str();
     cli.add_option("--seed", options.seed, "Seed of the random generator (default: a fresh one, printed)");
     cli.add_option("--data-dir", options.dataDir, "Directory of the preferences and save files");
     cli.add_option("--resources", options.resourceRoots,
@@ -83,13 +84,15 @@ int main(int argc, char** argv) {
     app::AddWindowShotOption(cli, shot);
     CLI11_PARSE(cli, argc, argv);
     options.framesGiven = frames->count() > 0;
-    if (!safeArea.empty()) options.safeArea = std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse(safeArea));
+    if (!safeArea.empty())
+        options.safeArea = std::get<engine::SafeAreaOption>(engine::SafeAreaOption::Parse(safeArea));
     if (options.resourceRoots.empty()) options.resourceRoots = app::DefaultResourceRoots();
     engine::DataDirectory::SetOverride(options.dataDir);
     if (game.level && (game.resetProgress || autoplay.balance || !autoplay.replay.empty())) {
         fmt::print(stderr, "driftwood: --level cannot go with {}\n",
-                   game.resetProgress ? "--reset-progress" : autoplay.balance ? "--balance (it plays every level)"
-                                                                              : "--replay (it starts where its recording did)");
+                   game.resetProgress ? "--reset-progress"
+                   : autoplay.balance ? "--balance (it plays every level)"
+                                      : "--replay (it starts where its recording did)");
         return 2;
     }
     const bool headlessBot = autoplay.autoplay || autoplay.balance || !autoplay.replay.empty();
@@ -126,11 +129,13 @@ int main(int argc, char** argv) {
         }
         engine::DataDirectory::SetOverride(levelStart->DataDir());
         if (levelStart->Scratch())
-            fmt::print(stderr, "driftwood: starting at level id {} on a scratch progress record (yours is not touched)\n",
-                       *game.level);
+            fmt::print(
+                stderr,
+                "driftwood: starting at level id {} on a scratch progress record (yours is not touched)\n",
+                *game.level);
         else
-            fmt::print(stderr, "driftwood: the progress record in {} now stands at level id {}\n", levelStart->DataDir(),
-                       *game.level);
+            fmt::print(stderr, "driftwood: the progress record in {} now stands at level id {}\n",
+                       levelStart->DataDir(), *game.level);
     }
 
     // The bot and replays always run headless.

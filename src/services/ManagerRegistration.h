@@ -8,8 +8,8 @@ namespace services {
 
 // The rule of the self-registering managers (camera, audio, light): the first one initialised
 // becomes Instance and survives scene loads; a later one destroys its own object (and the caller goes
-// on with it until it is gone). Instance is static state of the current world and reads empty once that manager is
-// destroyed.
+// on with it until it is gone). Instance is static state of the current world and reads empty once that
+// manager is destroyed.
 template <class T>
 class ManagerRegistration {
 public:

@@ -54,22 +54,23 @@ TEST_F(Autoplay, PrintsALinePerLevelThenASummaryAndAdvancesTheRecordOnWins) {
 }
 
 TEST_F(Autoplay, AReplayReproducesItsRecordedRunLineForLineAndLeavesTheProgressAlone) {
-    const GameRunResult recorded = Driftwood(temp, {"--headless", "--autoplay", "--levels", "4", "--seed", "11",
-                                                    "--data-dir", data, "--record", recording});
+    const GameRunResult recorded = Driftwood(temp, {"--headless", "--autoplay", "--levels", "4", "--seed",
+                                                    "11", "--data-dir", data, "--record", recording});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     ASSERT_EQ(OutputLines(recorded.out).size(), 5u) << recorded.out;
     const std::string progress = app_test::ReadAll(data + "/preferences.json");
 
     // From another data directory: a replay takes its start from the recording.
-    const GameRunResult replayed = Driftwood(temp, {"--replay", recording, "--data-dir", temp.Path() + "/other"});
+    const GameRunResult replayed =
+        Driftwood(temp, {"--replay", recording, "--data-dir", temp.Path() + "/other"});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(replayed.out, recorded.out);
     EXPECT_EQ(app_test::ReadAll(data + "/preferences.json"), progress);
 }
 
 TEST_F(Autoplay, AReplayThatDoesNotPlayAsRecordedSaysWhereItDiffers) {
-    const GameRunResult recorded = Driftwood(temp, {"--headless", "--autoplay", "--levels", "2", "--seed", "11",
-                                                    "--data-dir", data, "--record", recording});
+    const GameRunResult recorded = Driftwood(temp, {"--headless", "--autoplay", "--levels", "2", "--seed",
+                                                    "11", "--data-dir", data, "--record", recording});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     const nlohmann::json log = nlohmann::json::parse(app_test::ReadAll(recording));
 
@@ -78,8 +79,10 @@ TEST_F(Autoplay, AReplayThatDoesNotPlayAsRecordedSaysWhereItDiffers) {
     std::ofstream(recording) << otherResult.dump();
     const GameRunResult replayed = Driftwood(temp, {"--replay", recording});
     EXPECT_EQ(replayed.exitCode, 1);
-    EXPECT_NE(replayed.err.find("the replay differs from its recording at line 2: recorded {\"level\": 2, \"id\": 2, "
-                                "\"outcome\": \"lost\"}, replayed " + OutputLines(recorded.out).at(1)),
+    EXPECT_NE(replayed.err.find(
+                  "the replay differs from its recording at line 2: recorded {\"level\": 2, \"id\": 2, "
+                  "\"outcome\": \"lost\"}, replayed " +
+                  OutputLines(recorded.out).at(1)),
               std::string::npos)
         << replayed.err;
 
@@ -101,8 +104,9 @@ TEST_F(Autoplay, TheBotSkillReachesTheBotAndIsKeptWithinItsScale) {
     // level's line does.
     std::vector<std::string> lines;
     for (const char* skill : {"0", "1"}) {
-        const GameRunResult run = Driftwood(temp, {"--headless", "--autoplay", "--levels", "1", "--seed", "4",
-                                                   "--bot-skill", skill, "--data-dir", temp.Path() + "/" + skill});
+        const GameRunResult run =
+            Driftwood(temp, {"--headless", "--autoplay", "--levels", "1", "--seed", "4", "--bot-skill", skill,
+                             "--data-dir", temp.Path() + "/" + skill});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         lines.push_back(OutputLines(run.out).at(0));
     }
@@ -132,8 +136,8 @@ TEST(Balance, PlaysEveryLevelOfTheCatalogueOnItsOwnScratchRecordAndReportsEach) 
     const std::string data = temp.Path() + "/data";
     const GameRunResult run = Driftwood(temp, {"--headless", "--balance", "--runs", "1", "--data-dir", data});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const nlohmann::json catalogue =
-        nlohmann::json::parse(app_test::ReadAll(std::string(DW_SOURCE_DIR) + "/assets/Resources/Data/LevelSettings.json"));
+    const nlohmann::json catalogue = nlohmann::json::parse(
+        app_test::ReadAll(std::string(DW_SOURCE_DIR) + "/assets/Resources/Data/LevelSettings.json"));
     std::vector<int> expected;
     for (const auto& pack : catalogue.at("SetOfLevelPacks"))
         for (const auto& level : pack.at("Levels"))
@@ -150,7 +154,8 @@ TEST(Balance, PlaysEveryLevelOfTheCatalogueOnItsOwnScratchRecordAndReportsEach) 
         EXPECT_GE(balance.at("meanSegments").get<double>(), 0) << line;
     }
     EXPECT_EQ(reported, expected) << "each level once, tutorial first, in the catalogue's order";
-    EXPECT_FALSE(std::filesystem::exists(data + "/preferences.json")) << "the player's progress is not touched";
+    EXPECT_FALSE(std::filesystem::exists(data + "/preferences.json"))
+        << "the player's progress is not touched";
 }
 
 }  // namespace

@@ -22,14 +22,17 @@ protected:
     std::string home = temp.Path() + "/xdg";
     std::string player = home + "/driftwood/preferences.json";
     std::string Environment(const std::string& display) const {
-        return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=" + app_test::Quoted(home) + " " +
-               display;
+        return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=" +
+               app_test::Quoted(home) + " " + display;
     }
 };
 
 TEST_F(Launch, WithoutADisplayTheWindowedGameSaysSoAndTheBotPlaysThreeLevelsOnACopyOfTheProgress) {
     // A player who stands at level id 2, then runs on machines without a screen.
-    ASSERT_EQ(Driftwood(temp, {"--headless", "--frames", "1", "--level", "2", "--data-dir", home + "/driftwood"}).exitCode, 0);
+    ASSERT_EQ(
+        Driftwood(temp, {"--headless", "--frames", "1", "--level", "2", "--data-dir", home + "/driftwood"})
+            .exitCode,
+        0);
     const std::string progress = ReadAll(player);
     for (const std::string display : {"", "DISPLAY=:97"}) {
         const GameRunResult run = Driftwood(temp, {"--seed", "5"}, Environment(display));
@@ -37,7 +40,8 @@ TEST_F(Launch, WithoutADisplayTheWindowedGameSaysSoAndTheBotPlaysThreeLevelsOnAC
         const std::vector<std::string> said = app_test::OutputLines(run.err);
         ASSERT_FALSE(said.empty());
         EXPECT_EQ(said.front().rfind("No display found (", 0), 0u) << run.err;
-        EXPECT_NE(said.front().find("): playing 3 levels headless with the bot instead"), std::string::npos) << run.err;
+        EXPECT_NE(said.front().find("): playing 3 levels headless with the bot instead"), std::string::npos)
+            << run.err;
         EXPECT_EQ(run.err.find("[info]"), std::string::npos) << "the log's info lines stay back\n" << run.err;
         const std::vector<std::string> lines = app_test::OutputLines(run.out);
         ASSERT_EQ(lines.size(), 4u) << run.out;
@@ -48,17 +52,20 @@ TEST_F(Launch, WithoutADisplayTheWindowedGameSaysSoAndTheBotPlaysThreeLevelsOnAC
 }
 
 TEST_F(Launch, LevelStartsAtACatalogueIdOnAScratchRecordUnlessADataDirIsGiven) {
-    const GameRunResult scratch = Driftwood(temp, {"--headless", "--frames", "300", "--level", "7"}, Environment(""));
+    const GameRunResult scratch =
+        Driftwood(temp, {"--headless", "--frames", "300", "--level", "7"}, Environment(""));
     ASSERT_EQ(scratch.exitCode, 0) << scratch.err;
     EXPECT_NE(scratch.out.find("progress: level 4 by id 7"), std::string::npos) << scratch.out;
     EXPECT_FALSE(std::filesystem::exists(player)) << ReadAll(player);
 
     const std::string given = temp.Path() + "/given";
-    const GameRunResult kept = Driftwood(temp, {"--headless", "--frames", "300", "--level", "3", "--data-dir", given});
+    const GameRunResult kept =
+        Driftwood(temp, {"--headless", "--frames", "300", "--level", "3", "--data-dir", given});
     ASSERT_EQ(kept.exitCode, 0) << kept.err;
     EXPECT_NE(kept.out.find("progress: level 3 by id 3"), std::string::npos) << kept.out;
     const GameRunResult next = Driftwood(temp, {"--headless", "--frames", "300", "--data-dir", given});
-    EXPECT_NE(next.out.find("progress: level 3 by id 3"), std::string::npos) << "the given record keeps it\n" << next.out;
+    EXPECT_NE(next.out.find("progress: level 3 by id 3"), std::string::npos) << "the given record keeps it\n"
+                                                                             << next.out;
 }
 
 TEST_F(Launch, UnknownLevelsAndOptionsThatCannotGoTogetherAreRefused) {
@@ -67,14 +74,19 @@ TEST_F(Launch, UnknownLevelsAndOptionsThatCannotGoTogetherAreRefused) {
         const char* error;
     } cases[] = {
         {{"--headless", "--level", "99"},
-         "driftwood: --level 99: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to 19)\n"},
+         "driftwood: --level 99: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to "
+         "19)\n"},
         {{"--headless", "--level", "0"},
-         "driftwood: --level 0: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to 19)\n"},
-        {{"--balance", "--level", "4"}, "driftwood: --level cannot go with --balance (it plays every level)\n"},
+         "driftwood: --level 0: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to "
+         "19)\n"},
+        {{"--balance", "--level", "4"},
+         "driftwood: --level cannot go with --balance (it plays every level)\n"},
         {{"--reset-progress", "--level", "4"}, "driftwood: --level cannot go with --reset-progress\n"},
-        {{"--bot", "--headless"}, "driftwood: --bot plays the game in its window; it cannot go with --headless (use --autoplay)\n"},
+        {{"--bot", "--headless"},
+         "driftwood: --bot plays the game in its window; it cannot go with --headless (use --autoplay)\n"},
         {{"--bot", "--headless", "--autoplay"},
-         "driftwood: --bot plays the game in its window; it cannot go with --autoplay, --balance or --replay (they play headless)\n"},
+         "driftwood: --bot plays the game in its window; it cannot go with --autoplay, --balance or --replay "
+         "(they play headless)\n"},
     };
     for (const auto& c : cases) {
         std::string command;

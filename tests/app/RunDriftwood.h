@@ -41,7 +41,8 @@ inline std::vector<std::string> OutputLines(const std::string& text) {
 // Runs the built game with these arguments, after the environment assignments in `environment`
 // ("NAME=value ..."); standard output and error apart, the error kept in temp.
 inline GameRunResult Driftwood(const support::testing::TemporaryDirectory& temp,
-                               const std::vector<std::string>& arguments, const std::string& environment = "") {
+                               const std::vector<std::string>& arguments,
+                               const std::string& environment = "") {
     const std::string err = temp.Path() + "/stderr.txt";
     std::string command = environment + " " + Quoted(DRIFTWOOD_PATH);
     for (const auto& argument : arguments) command += " " + Quoted(argument);
@@ -50,7 +51,8 @@ inline GameRunResult Driftwood(const support::testing::TemporaryDirectory& temp,
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> chunk;
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) run.out.append(chunk.data(), got);
+    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
+        run.out.append(chunk.data(), got);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadAll(err);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/PixelImage.h"
 #include "RunDriftwood.h"
+#include "engine/render/PixelImage.h"
 #include "support/io/TemporaryDirectory.h"
 
 namespace {
@@ -16,7 +16,8 @@ using app_test::ReadAll;
 // Runs the built game on SDL's offscreen driver (no display needed) with these arguments.
 app_test::GameRunResult Windowed(const support::testing::TemporaryDirectory& temp,
                                  std::initializer_list<std::string> arguments) {
-    return app_test::Driftwood(temp, arguments, "SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 LIBGL_ALWAYS_SOFTWARE=1");
+    return app_test::Driftwood(temp, arguments,
+                               "SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 LIBGL_ALWAYS_SOFTWARE=1");
 }
 
 engine::PixelImage ReadPng(const std::string& path) {
@@ -33,7 +34,8 @@ struct Rgb {
 };
 Rgb At(const engine::PixelImage& image, int x, int y) {
     const std::uint32_t pixel = image.At(x, y);
-    return {static_cast<int>(pixel >> 24), static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF)};
+    return {static_cast<int>(pixel >> 24), static_cast<int>(pixel >> 16 & 0xFF),
+            static_cast<int>(pixel >> 8 & 0xFF)};
 }
 
 class WindowedGame : public ::testing::Test {
@@ -44,7 +46,8 @@ protected:
 };
 
 TEST_F(WindowedGame, AScreenshotShowsTheGameAfterTheSameStartUpAsHeadless) {
-    const app_test::GameRunResult run = Windowed(temp, {"--screenshot", shot, "--frames", "240", "--seed", "3", "--data-dir", data});
+    const app_test::GameRunResult run =
+        Windowed(temp, {"--screenshot", shot, "--frames", "240", "--seed", "3", "--data-dir", data});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("written to " + shot), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("window show ID=StartWindow"), std::string::npos) << run.err;
@@ -89,8 +92,8 @@ TEST_F(WindowedGame, AStartUpFailureShowsItsLineInTheWindowAndExitsNonZero) {
 TEST_F(WindowedGame, TheBotWinsTheFirstLevelInTheWindowAndTheRecordMovesOn) {
     // The whole first level: the start window's button, the tutorial, throws through the joystick,
     // the island, the win window; all through the window's input path and its renderer.
-    const app_test::GameRunResult run =
-        Windowed(temp, {"--bot", "--screenshot", shot, "--frames", "3300", "--seed", "1", "--data-dir", data});
+    const app_test::GameRunResult run = Windowed(
+        temp, {"--bot", "--screenshot", shot, "--frames", "3300", "--seed", "1", "--data-dir", data});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> lines = app_test::OutputLines(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
@@ -100,19 +103,22 @@ TEST_F(WindowedGame, TheBotWinsTheFirstLevelInTheWindowAndTheRecordMovesOn) {
 }
 
 TEST_F(WindowedGame, AWindowShotWithTheBotIsTakenOnceTheBotHasWonTheLevel) {
-    const app_test::GameRunResult run = Windowed(
-        temp, {"--bot", "--window", "WinWindow", "--screenshot", shot, "--frames", "6000", "--seed", "1", "--data-dir", data});
+    const app_test::GameRunResult run =
+        Windowed(temp, {"--bot", "--window", "WinWindow", "--screenshot", shot, "--frames", "6000", "--seed",
+                        "1", "--data-dir", data});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> lines = app_test::OutputLines(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
     EXPECT_EQ(lines[1].rfind(R"({"level": 1, "id": 1, "outcome": "won", )", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2].rfind("driftwood: frame ", 0), 0u) << lines[2];
-    EXPECT_EQ(lines[2].find("frame 6000 "), std::string::npos) << "taken when the window came up: " << lines[2];
+    EXPECT_EQ(lines[2].find("frame 6000 "), std::string::npos)
+        << "taken when the window came up: " << lines[2];
     EXPECT_NE(run.err.find("window show ID=WinWindow"), std::string::npos);
 }
 
 TEST_F(WindowedGame, TheDemoNeedsAWindow) {
-    const app_test::GameRunResult run = Windowed(temp, {"--demo", "--headless", "--frames", "5", "--data-dir", data});
+    const app_test::GameRunResult run =
+        Windowed(temp, {"--demo", "--headless", "--frames", "5", "--data-dir", data});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("--demo needs rendering"), std::string::npos) << run.err;
 }

@@ -37,9 +37,11 @@ class CameraFramingTest : public testing::TestWithParam<ScreenCase> {
 protected:
     CameraFramingTest()
         : world((services::RegisterServiceTypes(), engine::WorldOptions{.headless = true})),
-          resources(std::make_unique<engine::FolderFileSource>(std::string(DW_SOURCE_DIR) + "/assets/Resources")) {
+          resources(
+              std::make_unique<engine::FolderFileSource>(std::string(DW_SOURCE_DIR) + "/assets/Resources")) {
         world.GetScreen().SetSize(GetParam().width, GetParam().height);
-        manager = engine::Instantiate(resources.Load<engine::Template>("Camera")).GetComponent<CameraManager>();
+        manager =
+            engine::Instantiate(resources.Load<engine::Template>("Camera")).GetComponent<CameraManager>();
         manager->Init();
         manager->SetCameraTarget(world.CreateObject("Player").GetTransform());
     }
@@ -48,7 +50,8 @@ protected:
     Framing Settle() {
         for (int i = 0; i < 300; ++i) world.Step(1.0f / 60);
         const engine::Camera& camera = *engine::Camera::Main();
-        const float height = static_cast<float>(GetParam().height), width = static_cast<float>(GetParam().width);
+        const float height = static_cast<float>(GetParam().height),
+                    width = static_cast<float>(GetParam().width);
         auto share = [&](const glm::vec3& point) { return camera.WorldToScreenPoint(point).y / height; };
         auto inside = [&](const glm::vec3& point) {
             const glm::vec3 screen = camera.WorldToScreenPoint(point);

@@ -62,8 +62,9 @@ std::string FormatName(std::uint32_t format) {
 
 metagen::Json RecordJson(const metagen::ConfEntry& entry, const game::ConfBase& record) {
     const tools::ConfRecordClass* type = tools::FindConfRecordClass(entry.class_id);
-    if (!type) throw metagen::MetagenError("entry " + std::to_string(entry.id) + ": class id " +
-                                           std::to_string(entry.class_id) + " has no JSON form");
+    if (!type)
+        throw metagen::MetagenError("entry " + std::to_string(entry.id) + ": class id " +
+                                    std::to_string(entry.class_id) + " has no JSON form");
     return type->toJson(record);
 }
 
@@ -86,14 +87,15 @@ void Dump(const std::string& path, bool resolve) {
         const metagen::BundleHeader& header = configs.Header();
         fmt::print("format {}, version {}, header size {}, {} entries ({} bin, {} lz4)\n", header.format,
                    header.version, header.headerSize, configs.Count(), configs.stats_bin, configs.stats_lz4);
-        fmt::print("{:<6} {:<13} {:<10} {:<10} {:<24} {:>10} {:>11}\n", "index", "format", "id", "strid", "class",
-                   "stream_pos", "stream_size");
+        fmt::print("{:<6} {:<13} {:<10} {:<10} {:<24} {:>10} {:>11}\n", "index", "format", "id", "strid",
+                   "class", "stream_pos", "stream_size");
         for (std::int32_t index = 0; index < configs.Count(); ++index) {
             const metagen::ConfEntry& entry = configs.Item(index);
             const metagen::RecordType* type = entry.class_type();
             const std::string name = fmt::format("{} ({})", type ? type->name : "?", entry.class_id);
             fmt::print("{:<6} {:<13} {:<10} {:<10} {:<24} {:>10} {:>11}\n", index, FormatName(entry.format),
-                       entry.id, fmt::format("{:08x}", entry.strid), name, entry.stream_pos, entry.stream_size);
+                       entry.id, fmt::format("{:08x}", entry.strid), name, entry.stream_pos,
+                       entry.stream_size);
         }
         if (!resolve) return;
         for (std::int32_t index = 0; index < configs.Count(); ++index) {
@@ -127,7 +129,8 @@ const tools::Command bundleCommand{[](CLI::App& app) {
     CLI::App* bundle = app.add_subcommand("bundle", "Configuration bundles: pack, dump, get");
     bundle->require_subcommand(1);
 
-    CLI::App* pack = bundle->add_subcommand("pack", "Build a bundle from JSON lists of records (docs/bundle.md)");
+    CLI::App* pack =
+        bundle->add_subcommand("pack", "Build a bundle from JSON lists of records (docs/bundle.md)");
     auto inputs = std::make_shared<std::vector<std::string>>();
     auto output = std::make_shared<std::string>();
     auto version = std::make_shared<std::uint32_t>(1);

@@ -49,11 +49,13 @@ struct Entry {
 }
 
 std::vector<std::uint8_t> Lz4Stored(const std::vector<std::uint8_t>& record, const Origin& origin) {
-    std::vector<std::uint8_t> block(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(record.size()))));
-    const int written = LZ4_compress_HC(reinterpret_cast<const char*>(record.data()),
-                                        reinterpret_cast<char*>(block.data()), static_cast<int>(record.size()),
-                                        static_cast<int>(block.size()), LZ4HC_CLEVEL_MAX);
-    if (written <= 0) Fail(origin, "", "LZ4 compression of " + std::to_string(record.size()) + " bytes failed");
+    std::vector<std::uint8_t> block(
+        static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(record.size()))));
+    const int written =
+        LZ4_compress_HC(reinterpret_cast<const char*>(record.data()), reinterpret_cast<char*>(block.data()),
+                        static_cast<int>(record.size()), static_cast<int>(block.size()), LZ4HC_CLEVEL_MAX);
+    if (written <= 0)
+        Fail(origin, "", "LZ4 compression of " + std::to_string(record.size()) + " bytes failed");
     block.resize(static_cast<std::size_t>(written));
     return metagen::BundleWriter::Lz4Stored(static_cast<std::uint32_t>(record.size()), block);
 }
@@ -69,8 +71,9 @@ public:
         } catch (const support::IoError& error) {
             throw BundlePackError(error.what());
         }
-        if (!records.is_array()) throw BundlePackError(path + ": expected an array of records, got " +
-                                                       std::string(records.type_name()));
+        if (!records.is_array())
+            throw BundlePackError(path + ": expected an array of records, got " +
+                                  std::string(records.type_name()));
         for (std::size_t index = 0; index < records.size(); ++index) Add(records[index], {path, index});
     }
 
@@ -89,7 +92,8 @@ private:
         for (const auto& item : json.items()) {
             static const std::array<std::string_view, 5> KEYS{"class", "id", "format", "path", "fields"};
             if (std::find(KEYS.begin(), KEYS.end(), item.key()) == KEYS.end())
-                Fail(origin, "/" + item.key(), "unknown key \"" + item.key() + "\" (class, id, format, path, fields)");
+                Fail(origin, "/" + item.key(),
+                     "unknown key \"" + item.key() + "\" (class, id, format, path, fields)");
         }
 
         const ConfRecordClass& type = ClassOf(json, origin);
@@ -111,11 +115,17 @@ private:
         try {
             record = type.fromJson(fields);
         } catch (const metagen::JsonRecordError& error) {
-            Fail(origin, "/fields" + (error.Pointer() == "/" ? std::string() : error.Pointer()), error.what());
+            Fail(origin, "/fields" + (error.Pointer() == "/" ? std::string() : error.Pointer()),
+                 error.what());
         }
 
-        Entry entry{metagen::ConfEntry::FMT_BIN, id, strid.empty() ? 0 : metagen::Hash::CRC32(strid), type.classId,
-                    {}, {}, metagen::BundleWriter::RecordBytes(*record)};
+        Entry entry{metagen::ConfEntry::FMT_BIN,
+                    id,
+                    strid.empty() ? 0 : metagen::Hash::CRC32(strid),
+                    type.classId,
+                    {},
+                    {},
+                    metagen::BundleWriter::RecordBytes(*record)};
         Claim(entry, strid, origin);
         StoreAs(json, entry, origin);
         _entries.push_back(std::move(entry));
@@ -132,11 +142,13 @@ private:
     }
 
     static std::uint32_t IdOf(const Json& json, const Origin& origin, std::string& strid) {
-        if (!json.contains("id")) Fail(origin, "/id", "missing id (a number, or a string id starting with @)");
+        if (!json.contains("id"))
+            Fail(origin, "/id", "missing id (a number, or a string id starting with @)");
         const Json& id = json["id"];
         if (id.is_string()) {
             strid = id.get<std::string>();
-            if (strid.empty() || strid[0] != '@') Fail(origin, "/id", "string id \"" + strid + "\" does not start with @");
+            if (strid.empty() || strid[0] != '@')
+                Fail(origin, "/id", "string id \"" + strid + "\" does not start with @");
             return metagen::Configs::ID(strid);
         }
         if (!id.is_number_unsigned() || id.get<std::uint64_t>() > 0xFFFFFFFFu)
@@ -147,15 +159,16 @@ private:
 
     void Claim(const Entry& entry, const std::string& strid, const Origin& origin) {
         const auto [byId, newId] = _ids.emplace(entry.id, origin);
-        if (!newId) Fail(origin, "/id", "duplicate id " + std::to_string(entry.id) + " (first at " +
-                                            byId->second.Describe() + ")");
+        if (!newId)
+            Fail(origin, "/id",
+                 "duplicate id " + std::to_string(entry.id) + " (first at " + byId->second.Describe() + ")");
         if (entry.strid == 0) return;
         const auto [byStrid, newStrid] = _strids.emplace(entry.strid, std::make_pair(strid, origin));
         if (newStrid) return;
         const auto& [firstStrid, firstOrigin] = byStrid->second;
-        const std::string clash = firstStrid == strid ? "duplicate string id \"" + strid + "\""
-                                                      : "string id \"" + strid + "\" has the same CRC-32 as \"" +
-                                                            firstStrid + "\"";
+        const std::string clash =
+            firstStrid == strid ? "duplicate string id \"" + strid + "\""
+                                : "string id \"" + strid + "\" has the same CRC-32 as \"" + firstStrid + "\"";
         Fail(origin, "/id", clash + " (first at " + firstOrigin.Describe() + ")");
     }
 
@@ -163,14 +176,16 @@ private:
         if (json.contains("format") && !json["format"].is_string())
             Fail(origin, "/format", "expected bin, lz4 or file as a string, got " + json["format"].dump());
         const std::string format = json.value("format", std::string("bin"));
-        if (json.contains("path") && format != "file") Fail(origin, "/path", "a path is only for format \"file\"");
+        if (json.contains("path") && format != "file")
+            Fail(origin, "/path", "a path is only for format \"file\"");
         if (format == "bin") {
             entry.stored = entry.record;
         } else if (format == "lz4") {
             entry.format = metagen::ConfEntry::FMT_LZ4;
             entry.stored = Lz4Stored(entry.record, origin);
         } else if (format == "file") {
-            if (!json.contains("path") || !json["path"].is_string() || json["path"].get<std::string>().empty())
+            if (!json.contains("path") || !json["path"].is_string() ||
+                json["path"].get<std::string>().empty())
                 Fail(origin, "/path", "format \"file\" needs the path of the file to write");
             entry.format = metagen::ConfEntry::FMT_FILE_REF;
             entry.path = json["path"].get<std::string>();
@@ -182,7 +197,8 @@ private:
 
     static void WriteFile(const Entry& entry) {
         std::ofstream out(entry.path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(entry.record.data()), static_cast<std::streamsize>(entry.record.size()));
+        out.write(reinterpret_cast<const char*>(entry.record.data()),
+                  static_cast<std::streamsize>(entry.record.size()));
         if (!out.flush()) throw BundlePackError(entry.path + ": cannot be written");
     }
 

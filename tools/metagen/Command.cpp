@@ -11,7 +11,9 @@ std::vector<Command::Install>& Installers() {
 }
 }  // namespace
 
-Command::Command(Install install) { Installers().push_back(std::move(install)); }
+Command::Command(Install install) {
+    Installers().push_back(std::move(install));
+}
 
 void Command::InstallAll(CLI::App& app) {
     for (const auto& install : Installers()) install(app);

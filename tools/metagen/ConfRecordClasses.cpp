@@ -33,13 +33,14 @@ constexpr std::array<ConfRecordClass, 2> CLASSES{ClassOf<game::ConfBase>(), Clas
 }  // namespace
 
 const ConfRecordClass* FindConfRecordClass(std::string_view name) {
-    const auto found = std::find_if(CLASSES.begin(), CLASSES.end(), [&](const auto& type) { return type.name == name; });
+    const auto found =
+        std::find_if(CLASSES.begin(), CLASSES.end(), [&](const auto& type) { return type.name == name; });
     return found == CLASSES.end() ? nullptr : &*found;
 }
 
 const ConfRecordClass* FindConfRecordClass(std::uint32_t classId) {
-    const auto found =
-        std::find_if(CLASSES.begin(), CLASSES.end(), [&](const auto& type) { return type.classId == classId; });
+    const auto found = std::find_if(CLASSES.begin(), CLASSES.end(),
+                                    [&](const auto& type) { return type.classId == classId; });
     return found == CLASSES.end() ? nullptr : &*found;
 }
 

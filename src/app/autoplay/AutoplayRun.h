@@ -25,7 +25,8 @@ inline constexpr float MAX_LEVEL_SECONDS = 900;
 // Runs `game` until `count` levels have ended. Before every frame `drive` pushes that frame's input
 // (the bot's touches or a replay's); after every frame that ends a level `ended` hears of it. Raises
 // AutoplayError when start-up stops or a level does not end within MAX_LEVEL_SECONDS.
-std::vector<PlayedLevel> PlayLevels(HeadlessGame& game, std::int32_t count, const std::function<void()>& drive,
+std::vector<PlayedLevel> PlayLevels(HeadlessGame& game, std::int32_t count,
+                                    const std::function<void()>& drive,
                                     const std::function<void(const PlayedLevel&)>& ended);
 
 // The seed of the bot's own randomness for a run's seed.

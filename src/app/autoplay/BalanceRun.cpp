@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "app/GameStart.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/autoplay/Bot.h"
 #include "app/autoplay/BotEyes.h"
 #include "app/autoplay/ScratchDirectory.h"
-#include "app/GameStart.h"
 #include "app/replay/InputTap.h"
 #include "engine/core/FrameDriver.h"
 #include "game/progress/Save.h"

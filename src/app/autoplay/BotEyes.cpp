@@ -23,7 +23,9 @@
 namespace app {
 namespace {
 
-std::uintptr_t Identity(const engine::Component& component) { return reinterpret_cast<std::uintptr_t>(&component); }
+std::uintptr_t Identity(const engine::Component& component) {
+    return reinterpret_cast<std::uintptr_t>(&component);
+}
 
 std::optional<glm::vec2> OnScreen(const engine::Component* component) {
     if (!component || !component->GetSceneObject().ActiveInHierarchy()) return std::nullopt;
@@ -37,7 +39,8 @@ std::optional<glm::vec2> OnScreen(const engine::Component* component) {
 template <class W>
 std::optional<glm::vec2> PlayButton(const ui::WindowsController& windows) {
     const W* window = windows.GetWindow<W>();
-    if (!window || !window->IsVisible() || window->IsWindowHiding() || window->IsClosed()) return std::nullopt;
+    if (!window || !window->IsVisible() || window->IsWindowHiding() || window->IsClosed())
+        return std::nullopt;
     return OnScreen(window->playButton.Get());
 }
 
@@ -46,7 +49,8 @@ void SeeWater(const game::Level& level, BotView& view) {
     level.GetSceneObject().GetComponentsInChildren(loot);
     for (const game::DriftingLoot* item : loot) {
         if (!item->IsMoving()) continue;
-        const auto kind = dynamic_cast<const game::Board*>(item) ? Sighting::Kind::Board : Sighting::Kind::Cup;
+        const auto kind =
+            dynamic_cast<const game::Board*>(item) ? Sighting::Kind::Board : Sighting::Kind::Cup;
         view.sightings.push_back({kind, Identity(*item), item->GetTransform().Position(), true});
     }
     std::vector<game::Shark*> sharks;

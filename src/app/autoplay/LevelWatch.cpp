@@ -10,9 +10,9 @@
 namespace app {
 
 std::string ResultLine(const PlayedLevel& played) {
-    return fmt::format(R"({{"level": {}, "id": {}, "outcome": "{}", "coins": {}, "segments": {}, "time": {:.1f}}})",
-                       played.level, played.id, played.won ? "won" : "lost", played.coins, played.segments,
-                       played.time);
+    return fmt::format(
+        R"({{"level": {}, "id": {}, "outcome": "{}", "coins": {}, "segments": {}, "time": {:.1f}}})",
+        played.level, played.id, played.won ? "won" : "lost", played.coins, played.segments, played.time);
 }
 
 std::optional<PlayedLevel> LevelWatch::AfterFrame() {

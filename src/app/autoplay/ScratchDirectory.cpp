@@ -13,7 +13,8 @@ ScratchDirectory::ScratchDirectory() {
     std::filesystem::path base = std::filesystem::temp_directory_path(error);
     if (error) base = "/tmp";
     std::string pattern = (base / "driftwood-autoplay-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw support::IoError::FromErrno("cannot make a scratch directory " + pattern, errno);
+    if (!::mkdtemp(pattern.data()))
+        throw support::IoError::FromErrno("cannot make a scratch directory " + pattern, errno);
     _path = pattern;
 }
 

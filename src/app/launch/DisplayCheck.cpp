@@ -51,7 +51,8 @@ std::optional<std::string> MissingDisplay(const DisplayEnvironment& environment,
         return "neither DISPLAY nor WAYLAND_DISPLAY is set";
     const VideoProbe video = probe();
     if (video.driver.empty())
-        return fmt::format("SDL cannot open a video device: {}", video.error.empty() ? "no driver" : video.error);
+        return fmt::format("SDL cannot open a video device: {}",
+                           video.error.empty() ? "no driver" : video.error);
     if (video.driver == "offscreen" || video.driver == "dummy")
         return fmt::format("SDL found no screen, only its {} driver", video.driver);
     return std::nullopt;

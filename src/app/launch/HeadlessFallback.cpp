@@ -24,8 +24,9 @@ void CopyProgress(const std::string& scratch) {
     const std::string name(engine::Preferences::FILE_NAME);
     try {
         const std::string path = engine::DataDirectory::Path() + "/" + name;
-        support::WriteFileAtomically(scratch + "/" + name,
-                                     support::ReadInputText(path, {"preferences file", engine::Preferences::MAX_FILE_BYTES}));
+        support::WriteFileAtomically(
+            scratch + "/" + name,
+            support::ReadInputText(path, {"preferences file", engine::Preferences::MAX_FILE_BYTES}));
     } catch (const support::IoError& error) {
         if (error.Errno() != ENOENT)
             fmt::print(stderr, "driftwood: the bot starts from a new record: {}\n", error.what());

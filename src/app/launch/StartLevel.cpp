@@ -56,7 +56,8 @@ void StartAtLevel(engine::Preferences& store, const game::LevelSettings& catalog
     if (coins) store.SetInt(game::Save::COIN_KEY, *coins);
 }
 
-LevelStart::LevelStart(std::int32_t id, const std::string& dataDir, const std::vector<std::string>& resourceRoots) {
+LevelStart::LevelStart(std::int32_t id, const std::string& dataDir,
+                       const std::vector<std::string>& resourceRoots) {
     const game::LevelSettings catalogue = ReadLevelCatalogue(resourceRoots);
     // Before any directory is made or touched.
     RequireLevel(catalogue, id);
@@ -69,7 +70,8 @@ LevelStart::LevelStart(std::int32_t id, const std::string& dataDir, const std::v
     }
     engine::Preferences store(_dataDir);
     StartAtLevel(store, catalogue, id);
-    if (!store.Flush()) throw support::IoError("cannot write the progress record for --level to " + store.FilePath());
+    if (!store.Flush())
+        throw support::IoError("cannot write the progress record for --level to " + store.FilePath());
 }
 
 }  // namespace app

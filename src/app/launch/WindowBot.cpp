@@ -12,7 +12,9 @@ namespace app {
 WindowBot::WindowBot(engine::World& world, std::int32_t seed)
     : _world(world), _bot(BotSeed(seed)), _touches(world, false) {}
 
-void WindowBot::BeforeFrame(float seconds) { _bot.Step(LookAtTheGame(_world), seconds, _touches); }
+void WindowBot::BeforeFrame(float seconds) {
+    _bot.Step(LookAtTheGame(_world), seconds, _touches);
+}
 
 void WindowBot::AfterFrame() {
     if (const auto level = _watch.AfterFrame()) {

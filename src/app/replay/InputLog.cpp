@@ -27,11 +27,13 @@ InputLog ReadInputLog(const std::string& path) {
         throw ReplayFileError(fmt::format("replay file '{}': version {} (this game plays version {})", path,
                                           log.version, InputLog::CURRENT_VERSION));
     if (log.levels < 1)
-        throw ReplayFileError(fmt::format("replay file '{}': /levels: {} levels, need at least 1", path, log.levels));
+        throw ReplayFileError(
+            fmt::format("replay file '{}': /levels: {} levels, need at least 1", path, log.levels));
     for (std::size_t i = 1; i < log.input.size(); ++i)
         if (log.input[i].frame < log.input[i - 1].frame)
-            throw ReplayFileError(fmt::format("replay file '{}': /input/{}/frame: frame {} comes after frame {}", path,
-                                              i, log.input[i].frame, log.input[i - 1].frame));
+            throw ReplayFileError(
+                fmt::format("replay file '{}': /input/{}/frame: frame {} comes after frame {}", path, i,
+                            log.input[i].frame, log.input[i - 1].frame));
     return log;
 }
 

@@ -54,7 +54,8 @@ void Animator::Complain(std::string_view problem) const {
 
 std::int32_t Animator::FindParameter(Key key, ParameterKind kind) {
     if (!Prepare()) {
-        Complain(fmt::format("no controller to hold parameter {}; set its \"controller\" field", Describe(key)));
+        Complain(
+            fmt::format("no controller to hold parameter {}; set its \"controller\" field", Describe(key)));
         return -1;
     }
     const std::int32_t index = std::holds_alternative<std::string_view>(key)
@@ -64,12 +65,14 @@ std::int32_t Animator::FindParameter(Key key, ParameterKind kind) {
         std::string names;
         for (const AnimatorParameter& parameter : _prepared->parameters)
             names.append(names.empty() ? "" : ", ").append(parameter.name);
-        Complain(fmt::format("no parameter {}; the controller has: {}", Describe(key), names.empty() ? "none" : names));
+        Complain(fmt::format("no parameter {}; the controller has: {}", Describe(key),
+                             names.empty() ? "none" : names));
         return -1;
     }
     const AnimatorParameter& parameter = _prepared->parameters[static_cast<std::size_t>(index)];
     if (parameter.kind != kind) {
-        Complain(fmt::format("parameter \"{}\" is {}, not {}", parameter.name, KindName(parameter.kind), KindName(kind)));
+        Complain(fmt::format("parameter \"{}\" is {}, not {}", parameter.name, KindName(parameter.kind),
+                             KindName(kind)));
         return -1;
     }
     return index;
@@ -114,7 +117,8 @@ void Animator::Play(std::string_view stateName, std::int32_t layer, float normal
     }
     std::string names;
     for (std::size_t i = first; i < last; ++i)
-        for (const AnimatorState& state : layers[i].states) names.append(names.empty() ? "" : ", ").append(state.name);
+        for (const AnimatorState& state : layers[i].states)
+            names.append(names.empty() ? "" : ", ").append(state.name);
     Complain(fmt::format("no state \"{}\" on {}; there are: {}; nothing played", stateName,
                          layer < 0 ? std::string("any layer") : fmt::format("layer {}", layer), names));
 }
@@ -134,7 +138,9 @@ const Animator::LayerRun* Animator::FindLayer(std::int32_t layer) {
 const std::string& Animator::CurrentStateName(std::int32_t layer) {
     const LayerRun* run = FindLayer(layer);
     if (!run) return NO_NAME;
-    return _prepared->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run->state)].name;
+    return _prepared->layers[static_cast<std::size_t>(layer)]
+        .states[static_cast<std::size_t>(run->state)]
+        .name;
 }
 
 float Animator::CurrentNormalizedTime(std::int32_t layer) {
@@ -172,7 +178,8 @@ void Animator::Advance(std::size_t layer, double seconds) {
         if (!taken && Holds(transition)) taken = &transition;
     if (taken) {
         for (const TransitionCondition& condition : taken->conditions)
-            if (_prepared->parameters[static_cast<std::size_t>(condition.parameterIndex)].kind == ParameterKind::Trigger)
+            if (_prepared->parameters[static_cast<std::size_t>(condition.parameterIndex)].kind ==
+                ParameterKind::Trigger)
                 _values[static_cast<std::size_t>(condition.parameterIndex)] = false;
         Enter(layer, taken->target, 0);
     }
@@ -182,7 +189,8 @@ void Animator::Advance(std::size_t layer, double seconds) {
     const double length = state.clip ? state.clip->Length() : 0;
     if (state.nextIndex < 0 || run.time < length) return;
     // The clip's end pose lands even when a long frame jumps past it.
-    if (state.clip) run.bindings[static_cast<std::size_t>(run.state)].Sample(static_cast<float>(length), _angles);
+    if (state.clip)
+        run.bindings[static_cast<std::size_t>(run.state)].Sample(static_cast<float>(length), _angles);
     Enter(layer, state.nextIndex, run.time - length);
 }
 

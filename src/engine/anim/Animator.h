@@ -75,7 +75,7 @@ private:
     using Key = std::variant<std::string_view, std::int32_t>;
     struct LayerRun {
         std::int32_t state = 0;
-        double time = 0;  // seconds in the current state, its speed applied
+        double time = 0;                    // seconds in the current state, its speed applied
         std::vector<ClipBinding> bindings;  // one per state
     };
 

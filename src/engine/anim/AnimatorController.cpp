@@ -12,7 +12,8 @@ constexpr std::string_view TYPE = "AnimatorController";
 
 class Checker {
 public:
-    Checker(AnimatorController& controller, ReadContext& context) : _controller(controller), _context(context) {}
+    Checker(AnimatorController& controller, ReadContext& context)
+        : _controller(controller), _context(context) {}
 
     void Check() {
         {
@@ -22,7 +23,8 @@ public:
                 const AnimatorParameter& parameter = _controller.parameters[i];
                 CheckName(parameter.name, "parameter");
                 if (_controller.FindParameter(parameter.name) != static_cast<std::int32_t>(i))
-                    Fail("name", fmt::format("expected a parameter name used once, got \"{}\" again", parameter.name));
+                    Fail("name", fmt::format("expected a parameter name used once, got \"{}\" again",
+                                             parameter.name));
                 if (parameter.kind == ParameterKind::Trigger && parameter.value)
                     Fail("value", "expected false or nothing: a trigger starts unset");
             }
@@ -45,10 +47,12 @@ private:
                 const std::string& name = layer.states[i].name;
                 CheckName(name, "state");
                 if (layer.FindState(name) != static_cast<std::int32_t>(i))
-                    Fail("name", fmt::format("expected a state name used once in its layer, got \"{}\" again", name));
+                    Fail("name",
+                         fmt::format("expected a state name used once in its layer, got \"{}\" again", name));
             }
         }
-        if (!layer.defaultState.empty()) layer.defaultIndex = ResolveState(layer, layer.defaultState, "defaultState");
+        if (!layer.defaultState.empty())
+            layer.defaultIndex = ResolveState(layer, layer.defaultState, "defaultState");
         {
             JsonPointer::Scope states(_context.pointer, std::string_view("states"));
             for (std::size_t i = 0; i < layer.states.size(); ++i) {
@@ -74,13 +78,16 @@ private:
                 TransitionCondition& condition = transition.conditions[c];
                 condition.parameterIndex = _controller.FindParameter(condition.parameter);
                 if (condition.parameterIndex < 0)
-                    Fail("parameter", fmt::format("expected one of the controller's parameters ({}), got \"{}\"",
-                                                  ParameterNames(), condition.parameter));
+                    Fail("parameter",
+                         fmt::format("expected one of the controller's parameters ({}), got \"{}\"",
+                                     ParameterNames(), condition.parameter));
                 if (_controller.parameters[static_cast<std::size_t>(condition.parameterIndex)].kind ==
                         ParameterKind::Trigger &&
                     !condition.value)
-                    Fail("value", fmt::format("expected true or nothing: \"{}\" is a trigger, which only holds when set",
-                                              condition.parameter));
+                    Fail("value",
+                         fmt::format(
+                             "expected true or nothing: \"{}\" is a trigger, which only holds when set",
+                             condition.parameter));
             }
         }
     }
@@ -89,7 +96,8 @@ private:
         const std::int32_t index = layer.FindState(name);
         if (index < 0) {
             std::string names;
-            for (const AnimatorState& state : layer.states) names.append(names.empty() ? "" : ", ").append(state.name);
+            for (const AnimatorState& state : layer.states)
+                names.append(names.empty() ? "" : ", ").append(state.name);
             Fail(key, fmt::format("expected a state of this layer ({}), got \"{}\"", names, name));
         }
         return index;
@@ -141,7 +149,8 @@ std::shared_ptr<const void> AnimatorController::Load(const nlohmann::json& docum
     if (type == document.end()) context.Fail(fmt::format("expected a \"type\" key naming \"{}\"", TYPE));
     {
         JsonPointer::Scope scope(context.pointer, std::string_view("type"));
-        if (!type->is_string() || *type != TYPE) context.Fail(fmt::format("expected \"{}\", got {}", TYPE, type->dump()));
+        if (!type->is_string() || *type != TYPE)
+            context.Fail(fmt::format("expected \"{}\", got {}", TYPE, type->dump()));
     }
     auto controller = std::make_shared<AnimatorController>();
     ReadFields(document, *controller, context, {"type"});

@@ -17,7 +17,8 @@ namespace engine {
 enum class ParameterKind { Bool, Trigger };
 
 constexpr auto EnumNames(ParameterKind) {
-    return std::to_array<EnumName<ParameterKind>>({{ParameterKind::Bool, "Bool"}, {ParameterKind::Trigger, "Trigger"}});
+    return std::to_array<EnumName<ParameterKind>>(
+        {{ParameterKind::Bool, "Bool"}, {ParameterKind::Trigger, "Trigger"}});
 }
 
 struct AnimatorParameter {

@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 // Overrides the driven axes of one vector channel group (0 position, 1 rotation, 2 scale).
-bool SampleGroup(const std::array<const AnimationCurve*, 9>& channels, int group, float time, glm::vec3& value) {
+bool SampleGroup(const std::array<const AnimationCurve*, 9>& channels, int group, float time,
+                 glm::vec3& value) {
     bool driven = false;
     for (int axis = 0; axis < 3; ++axis) {
         if (const AnimationCurve* curve = channels[group * 3 + axis]) {
@@ -28,9 +29,10 @@ void ClipBinding::Bind(const AnimationClip& clip, Transform& root, std::string_v
         const ClipCurve& curve = clip.curves[i];
         Transform* node = curve.path.empty() ? &root : root.Find(curve.path);
         if (!node) {
-            support::PlatformLog::Error(fmt::format(
-                "{}: clip {} curve {} drives \"{}\", which is not a child path of \"{}\"; that curve is left out",
-                owner, clipName, i, curve.path, root.GetSceneObject().Name()));
+            support::PlatformLog::Error(
+                fmt::format("{}: clip {} curve {} drives \"{}\", which is not a child path of \"{}\"; that "
+                            "curve is left out",
+                            owner, clipName, i, curve.path, root.GetSceneObject().Name()));
             continue;
         }
         Node* bound = nullptr;

@@ -11,8 +11,10 @@ Color EvaluateGradient(const std::vector<ColorKey>& keys, float time) {
         const ColorKey& left = keys[i - 1];
         const float span = right.time - left.time;
         const float f = span > 0 ? (time - left.time) / span : 1;
-        return Color{left.color.r + (right.color.r - left.color.r) * f, left.color.g + (right.color.g - left.color.g) * f,
-                     left.color.b + (right.color.b - left.color.b) * f, left.color.a + (right.color.a - left.color.a) * f};
+        return Color{left.color.r + (right.color.r - left.color.r) * f,
+                     left.color.g + (right.color.g - left.color.g) * f,
+                     left.color.b + (right.color.b - left.color.b) * f,
+                     left.color.a + (right.color.a - left.color.a) * f};
     }
     return keys.back().color;
 }

@@ -44,7 +44,8 @@ bool ParticleSystem::TreeHasPlayed() {
 }
 
 void ParticleSystem::EnsureCapacity() {
-    const auto capacity = static_cast<std::size_t>(std::clamp<std::int32_t>(maxParticles, 1, ParticleCapacity::MAX));
+    const auto capacity =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(maxParticles, 1, ParticleCapacity::MAX));
     if (_particles.size() < capacity) _particles.resize(capacity);
     _count = std::min(_count, capacity);
 }

@@ -45,8 +45,8 @@ struct HalfTurn {
 // `radialSpeed` straight away from the centre in that plane (rings that widen, splashes that
 // spread). Random draws come from support::Random's effects stream, so a world seed repeats a run
 // and an effect's particle count never changes what the game draws. The live particles sit in one
-// flat array, allocated once for `maxParticles` (again only when that is raised); a frame allocates nothing. Emission beyond the capacity is
-// dropped.
+// flat array, allocated once for `maxParticles` (again only when that is raised); a frame allocates nothing.
+// Emission beyond the capacity is dropped.
 //
 // Emission starts when `emitting` is (or becomes) true: `burst` particles at once, then `rate` per
 // second of scaled time; with `duration` above 0 it switches itself off that many seconds later, and
@@ -58,22 +58,22 @@ struct HalfTurn {
 class ParticleSystem : public Component {
 public:
     bool emitting = true;
-    Bounded<float, NonNegative> rate = 10;           // particles per second
-    Bounded<std::int32_t, NonNegative> burst = 0;    // particles at each start of emission
-    Bounded<float, NonNegative> duration = 0;        // seconds of emission; 0: until switched off
+    Bounded<float, NonNegative> rate = 10;         // particles per second
+    Bounded<std::int32_t, NonNegative> burst = 0;  // particles at each start of emission
+    Bounded<float, NonNegative> duration = 0;      // seconds of emission; 0: until switched off
     bool destroyWhenDone = false;
     Bounded<std::int32_t, ParticleCapacity> maxParticles = 1000;
-    Bounded<float, Positive> lifetime = 1;           // seconds
-    Bounded<float, NonNegative> startSpeed = 1;      // world units per second
-    glm::vec3 direction{0, 1, 0};                    // in the object's frame; zero: up
-    Bounded<float, HalfTurn> spreadAngle = 0;        // cone half-angle, degrees
-    Bounded<float, NonNegative> radius = 0;          // world units around the object's position
-    bool onRim = false;                              // born on the circle of `radius`, not inside it
-    float radialSpeed = 0;                           // world units per second away from the centre
-    Bounded<float, NonNegative> startSize = 0.2f;    // world units
-    AnimationCurve sizeOverLife;                     // factor on startSize by age / lifetime; none: 1
-    std::vector<ColorKey> colorOverLife;             // by age / lifetime; none: white
-    glm::vec3 gravity{0, 0, 0};                      // world units per second squared
+    Bounded<float, Positive> lifetime = 1;         // seconds
+    Bounded<float, NonNegative> startSpeed = 1;    // world units per second
+    glm::vec3 direction{0, 1, 0};                  // in the object's frame; zero: up
+    Bounded<float, HalfTurn> spreadAngle = 0;      // cone half-angle, degrees
+    Bounded<float, NonNegative> radius = 0;        // world units around the object's position
+    bool onRim = false;                            // born on the circle of `radius`, not inside it
+    float radialSpeed = 0;                         // world units per second away from the centre
+    Bounded<float, NonNegative> startSize = 0.2f;  // world units
+    AnimationCurve sizeOverLife;                   // factor on startSize by age / lifetime; none: 1
+    std::vector<ColorKey> colorOverLife;           // by age / lifetime; none: white
+    glm::vec3 gravity{0, 0, 0};                    // world units per second squared
 
     template <class V>
     static void Fields(V& v) {
@@ -130,8 +130,8 @@ private:
     std::size_t _count = 0;
     bool _wasEmitting = false;
     bool _hasEmitted = false;
-    double _emitClock = 0;   // seconds since emission started
-    double _emitCredit = 0;  // fractional particles owed by the rate
+    double _emitClock = 0;               // seconds since emission started
+    double _emitCredit = 0;              // fractional particles owed by the rate
     std::vector<ParticleSystem*> _tree;  // scratch for TreeHasPlayed, kept to spare allocations
 };
 

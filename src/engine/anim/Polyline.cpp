@@ -8,8 +8,9 @@ namespace engine {
 namespace {
 
 void ReportRange(const Component& line, std::size_t index, std::size_t count) {
-    support::PlatformLog::Error(fmt::format("Polyline on \"{}\": no point {}, it has {}; set the point count first",
-                                            line.GetSceneObject().Name(), index, count));
+    support::PlatformLog::Error(
+        fmt::format("Polyline on \"{}\": no point {}, it has {}; set the point count first",
+                    line.GetSceneObject().Name(), index, count));
 }
 
 }  // namespace

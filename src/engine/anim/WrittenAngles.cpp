@@ -12,8 +12,8 @@ glm::vec3 WrittenAngles::Read(const Transform& node) const {
 
 void WrittenAngles::Wrote(Transform& node, const glm::vec3& degrees) {
     std::erase_if(_entries, [](const Entry& entry) { return !entry.node; });
-    const auto found =
-        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.node.Get() == &node; });
+    const auto found = std::find_if(_entries.begin(), _entries.end(),
+                                    [&](const Entry& entry) { return entry.node.Get() == &node; });
     const Entry written{Ref<Transform>(node), degrees, node.LocalRotation()};
     if (found != _entries.end())
         *found = written;

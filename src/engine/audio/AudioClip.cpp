@@ -37,13 +37,15 @@ std::vector<float> Synthesize(std::string_view source, const nlohmann::json& jso
         JsonPointer::Scope at(context.pointer, i);
         JsonPointer::Scope pitch(context.pointer, std::string_view("pitch"));
         if (!NoteFrequency(notes.notes[i].pitch))
-            context.Fail(fmt::format("expected a note name with its octave (\"C4\", \"F#5\", \"Bb3\") or \"rest\", got \"{}\"",
-                                     notes.notes[i].pitch));
+            context.Fail(fmt::format(
+                "expected a note name with its octave (\"C4\", \"F#5\", \"Bb3\") or \"rest\", got \"{}\"",
+                notes.notes[i].pitch));
     }
     if (notes.notes.empty()) context.Fail("expected at least one note in \"notes\", got none");
     const double seconds = beats * 60 / notes.tempo;
     if (seconds > ClipSeconds::MAX)
-        context.Fail(fmt::format("expected notes lasting at most {} seconds, got {:.1f}", ClipSeconds::MAX, seconds));
+        context.Fail(
+            fmt::format("expected notes lasting at most {} seconds, got {:.1f}", ClipSeconds::MAX, seconds));
     return SynthesizeNotes(notes);
 }
 
@@ -51,7 +53,10 @@ std::vector<float> Synthesize(std::string_view source, const nlohmann::json& jso
 
 AudioClip::AudioClip(std::string name, std::int32_t sampleRate, std::int32_t channels,
                      std::vector<std::int16_t> samples)
-    : _name(std::move(name)), _sampleRate(sampleRate), _channels(std::max(1, channels)), _samples(std::move(samples)) {}
+    : _name(std::move(name)),
+      _sampleRate(sampleRate),
+      _channels(std::max(1, channels)),
+      _samples(std::move(samples)) {}
 
 AudioClip::~AudioClip() {
     AudioDevice::ReleaseBuffer(_deviceBuffer);
@@ -63,14 +68,16 @@ std::shared_ptr<const void> AudioClip::Load(const nlohmann::json& document, Read
     if (type == document.end()) context.Fail(fmt::format("expected a \"type\" key naming \"{}\"", TYPE));
     {
         JsonPointer::Scope scope(context.pointer, std::string_view("type"));
-        if (!type->is_string() || *type != TYPE) context.Fail(fmt::format("expected \"{}\", got {}", TYPE, type->dump()));
+        if (!type->is_string() || *type != TYPE)
+            context.Fail(fmt::format("expected \"{}\", got {}", TYPE, type->dump()));
     }
     std::vector<std::string_view> given;
     for (const std::string_view source : SOURCES)
         if (document.contains(source)) given.push_back(source);
     if (given.size() != 1)
-        context.Fail(fmt::format("expected exactly one of \"tone\", \"sweep\", \"noise\", \"notes\" or \"wav\", got {}",
-                                 given.empty() ? std::string("none") : fmt::format("\"{}\"", fmt::join(given, "\", \""))));
+        context.Fail(fmt::format(
+            "expected exactly one of \"tone\", \"sweep\", \"noise\", \"notes\" or \"wav\", got {}",
+            given.empty() ? std::string("none") : fmt::format("\"{}\"", fmt::join(given, "\", \""))));
     const std::string_view source = given[0];
     const nlohmann::json& json = document[std::string(source)];
     const std::string name(context.file);
@@ -79,8 +86,9 @@ std::shared_ptr<const void> AudioClip::Load(const nlohmann::json& document, Read
         for (const auto& [key, value] : document.items()) {
             if (key == "type" || key == "wav") continue;
             JsonPointer::Scope scope(context.pointer, std::string_view(key));
-            context.Fail("unknown field beside \"wav\"; a WAV file plays as it is (\"peak\" and \"fade\" shape "
-                         "generated clips only)");
+            context.Fail(
+                "unknown field beside \"wav\"; a WAV file plays as it is (\"peak\" and \"fade\" shape "
+                "generated clips only)");
         }
         JsonPointer::Scope scope(context.pointer, source);
         if (!json.is_string()) context.FailExpected("the resource path of a .wav file", json);
@@ -99,7 +107,8 @@ std::shared_ptr<const void> AudioClip::Load(const nlohmann::json& document, Read
     ReadFields(document, finish, context, {"type", source});
     JsonPointer::Scope scope(context.pointer, source);
     if (!json.is_object()) context.FailExpected("an object describing the sound", json);
-    return std::make_shared<AudioClip>(name, GENERATED_RATE, 1, FinishClip(Synthesize(source, json, context), finish));
+    return std::make_shared<AudioClip>(name, GENERATED_RATE, 1,
+                                       FinishClip(Synthesize(source, json, context), finish));
 }
 
 }  // namespace engine

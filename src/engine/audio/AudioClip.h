@@ -18,7 +18,8 @@ class AudioClip {
 public:
     static constexpr std::int32_t GENERATED_RATE = 44100;
 
-    AudioClip(std::string name, std::int32_t sampleRate, std::int32_t channels, std::vector<std::int16_t> samples);
+    AudioClip(std::string name, std::int32_t sampleRate, std::int32_t channels,
+              std::vector<std::int16_t> samples);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

@@ -19,8 +19,9 @@ AudioDevice* AudioDevice::Shared() {
         ALCdevice* opened = alcOpenDevice(nullptr);
         ALCcontext* context = opened ? alcCreateContext(opened, nullptr) : nullptr;
         if (!context || !alcMakeContextCurrent(context)) {
-            support::PlatformLog::Warning(fmt::format("Audio: no sound device could be opened ({}); sound stays silent",
-                                                      opened ? "it refused a playback context" : "none answered"));
+            support::PlatformLog::Warning(
+                fmt::format("Audio: no sound device could be opened ({}); sound stays silent",
+                            opened ? "it refused a playback context" : "none answered"));
             if (context) alcDestroyContext(context);
             if (opened) alcCloseDevice(opened);
             return nullptr;
@@ -59,8 +60,8 @@ std::uint32_t AudioDevice::BufferFor(const AudioClip& clip) {
         alDeleteBuffers(1, &buffer);
     }
     clip._deviceRefused = true;
-    support::PlatformLog::Error(fmt::format("Audio: the device refused the samples of {}; it plays silently",
-                                            clip.Name()));
+    support::PlatformLog::Error(
+        fmt::format("Audio: the device refused the samples of {}; it plays silently", clip.Name()));
     return 0;
 }
 

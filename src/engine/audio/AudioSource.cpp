@@ -71,8 +71,8 @@ void AudioSource::StopClock() {
 
 void AudioSource::Play() {
     if (!clip) {
-        support::PlatformLog::Error(fmt::format("AudioSource on \"{}\": no clip to play; set its \"clip\" field",
-                                                GetSceneObject().Name()));
+        support::PlatformLog::Error(fmt::format(
+            "AudioSource on \"{}\": no clip to play; set its \"clip\" field", GetSceneObject().Name()));
         return;
     }
     Stop();

@@ -34,7 +34,8 @@ double Oscillator(Waveform waveform, double phase) {
 
 // Fills out[first, first + count) with a waveform whose frequency at sample i is frequency(i).
 template <class Frequency>
-void Oscillate(std::vector<float>& out, Waveform waveform, const Envelope& envelope, double gain, Frequency frequency) {
+void Oscillate(std::vector<float>& out, Waveform waveform, const Envelope& envelope, double gain,
+               Frequency frequency) {
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = static_cast<float>(gain * EnvelopeLevel(envelope, i / RATE) * Oscillator(waveform, phase));
@@ -100,10 +101,12 @@ std::vector<float> SynthesizeNotes(const NotesDescription& notes) {
         const double frequency = NoteFrequency(note.pitch).value_or(0);
         if (frequency > 0 && end > start) {
             std::vector<float> voice(end - start);
-            Oscillate(voice, notes.waveform, notes.envelope, note.velocity, [&](std::size_t) { return frequency; });
+            Oscillate(voice, notes.waveform, notes.envelope, note.velocity,
+                      [&](std::size_t) { return frequency; });
             const std::size_t release = std::min(voice.size(), SampleCount(NOTE_RELEASE_SECONDS));
             for (std::size_t i = 0; i < release; ++i)
-                voice[voice.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(release));
+                voice[voice.size() - 1 - i] *=
+                    static_cast<float>(static_cast<double>(i) / static_cast<double>(release));
             std::copy(voice.begin(), voice.end(), out.begin() + static_cast<std::ptrdiff_t>(start));
         }
         start = end;
@@ -129,7 +132,8 @@ std::optional<double> NoteFrequency(std::string_view pitch) {
 
 std::vector<std::int16_t> FinishClip(std::vector<float> samples, const ClipFinish& finish) {
     if (!samples.empty()) {
-        const std::size_t fade = std::min(samples.size() / 2, std::max<std::size_t>(1, SampleCount(finish.fade)));
+        const std::size_t fade =
+            std::min(samples.size() / 2, std::max<std::size_t>(1, SampleCount(finish.fade)));
         for (std::size_t i = 0; i < fade; ++i) {
             const auto level = static_cast<float>(static_cast<double>(i) / static_cast<double>(fade));
             samples[i] *= level;

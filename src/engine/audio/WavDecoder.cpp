@@ -24,7 +24,8 @@ public:
 
     std::span<const std::uint8_t> Take(std::size_t count, std::string_view what) {
         if (count > Remaining())
-            Fail(fmt::format("expected {} ({} bytes), got only {} bytes before the end", what, count, Remaining()));
+            Fail(fmt::format("expected {} ({} bytes), got only {} bytes before the end", what, count,
+                             Remaining()));
         const auto taken = _bytes.subspan(_offset, count);
         _offset += count;
         return taken;
@@ -72,7 +73,8 @@ Format ReadFormat(ByteReader& reader, std::uint32_t size) {
     const std::uint16_t blockAlign = reader.U16("the block size");
     format.bits = reader.U16("the bits per sample");
     if (format.encoding == FORMAT_EXTENSIBLE) {
-        if (size < 40) reader.Fail(fmt::format("expected an extensible \"fmt \" chunk of 40 bytes, got {}", size));
+        if (size < 40)
+            reader.Fail(fmt::format("expected an extensible \"fmt \" chunk of 40 bytes, got {}", size));
         reader.Take(8, "the extension's size, valid bits and channel mask");
         format.encoding = reader.U16("the sub-format");
         reader.Take(14, "the rest of the sub-format");
@@ -80,21 +82,24 @@ Format ReadFormat(ByteReader& reader, std::uint32_t size) {
     reader.Take(size - (reader.Offset() - start), "the rest of the \"fmt \" chunk");
 
     if (format.encoding != FORMAT_PCM && format.encoding != FORMAT_FLOAT)
-        reader.FailAt(start, fmt::format("expected PCM (1) or float (3) samples, got encoding {}", format.encoding));
+        reader.FailAt(start,
+                      fmt::format("expected PCM (1) or float (3) samples, got encoding {}", format.encoding));
     if (format.channels < 1 || format.channels > 2)
         reader.FailAt(start + 2, fmt::format("expected 1 or 2 channels, got {}", format.channels));
     if (format.sampleRate < 8000 || format.sampleRate > 192000)
-        reader.FailAt(start + 4, fmt::format("expected a sample rate in 8000..192000 Hz, got {}", format.sampleRate));
-    const bool bitsSupported = format.encoding == FORMAT_FLOAT
-                                   ? format.bits == 32
-                                   : format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32;
+        reader.FailAt(start + 4,
+                      fmt::format("expected a sample rate in 8000..192000 Hz, got {}", format.sampleRate));
+    const bool bitsSupported = format.encoding == FORMAT_FLOAT ? format.bits == 32
+                                                               : format.bits == 8 || format.bits == 16 ||
+                                                                     format.bits == 24 || format.bits == 32;
     if (!bitsSupported)
         reader.FailAt(start + 14, fmt::format("expected 8, 16, 24 or 32-bit PCM or 32-bit float, got {} bits",
                                               format.bits));
     if (blockAlign != format.channels * format.bits / 8)
-        reader.FailAt(start + 12, fmt::format("expected a block of {} bytes for {} channels of {} bits, got {}",
-                                              format.channels * format.bits / 8, format.channels, format.bits,
-                                              blockAlign));
+        reader.FailAt(
+            start + 12,
+            fmt::format("expected a block of {} bytes for {} channels of {} bits, got {}",
+                        format.channels * format.bits / 8, format.channels, format.bits, blockAlign));
     return format;
 }
 
@@ -121,10 +126,12 @@ std::int16_t ToSample(const Format& format, const std::uint8_t* b) {
 DecodedWav DecodeWav(std::span<const std::uint8_t> bytes, const std::string& file) {
     ByteReader reader(bytes, file);
     if (bytes.size() > MAX_WAV_BYTES)
-        reader.FailAt(0, fmt::format("expected a WAV file of at most {} bytes, got {}", MAX_WAV_BYTES, bytes.size()));
+        reader.FailAt(
+            0, fmt::format("expected a WAV file of at most {} bytes, got {}", MAX_WAV_BYTES, bytes.size()));
     if (reader.Tag("the \"RIFF\" tag") != "RIFF") reader.FailAt(0, "expected the \"RIFF\" tag of a WAV file");
     reader.U32("the RIFF size");
-    if (reader.Tag("the \"WAVE\" tag") != "WAVE") reader.FailAt(8, "expected the \"WAVE\" form of a RIFF file");
+    if (reader.Tag("the \"WAVE\" tag") != "WAVE")
+        reader.FailAt(8, "expected the \"WAVE\" form of a RIFF file");
 
     std::optional<Format> format;
     while (reader.Remaining() > 0) {
@@ -137,13 +144,16 @@ DecodedWav DecodeWav(std::span<const std::uint8_t> bytes, const std::string& fil
             if (!format) reader.FailAt(chunkStart, "expected the \"fmt \" chunk before the \"data\" chunk");
             const std::size_t block = static_cast<std::size_t>(format->channels * format->bits / 8);
             if (size % block != 0)
-                reader.FailAt(chunkStart + 4, fmt::format("expected a \"data\" size that is a whole number of "
-                                                          "{}-byte blocks, got {}", block, size));
+                reader.FailAt(chunkStart + 4,
+                              fmt::format("expected a \"data\" size that is a whole number of "
+                                          "{}-byte blocks, got {}",
+                                          block, size));
             const auto data = reader.Take(size, "the samples the \"data\" chunk announces");
             DecodedWav decoded{format->sampleRate, format->channels, {}};
             const std::size_t width = static_cast<std::size_t>(format->bits / 8);
             decoded.samples.reserve(data.size() / width);
-            for (std::size_t at = 0; at < data.size(); at += width) decoded.samples.push_back(ToSample(*format, &data[at]));
+            for (std::size_t at = 0; at < data.size(); at += width)
+                decoded.samples.push_back(ToSample(*format, &data[at]));
             return decoded;
         } else {
             reader.Take(size, fmt::format("the \"{}\" chunk", tag));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
-#include <glm/vec4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/camera/CameraState.h"
 #include "engine/camera/Lens.h"

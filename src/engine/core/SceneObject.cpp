@@ -18,8 +18,8 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetLayer(std::int32_t layer) {
     if (layer < 0 || layer >= PhysicsLayers::COUNT) {
-        support::PlatformLog::Error(
-            fmt::format("Layer {} refused for object '{}': a layer is 0..{}", layer, _name, PhysicsLayers::COUNT - 1));
+        support::PlatformLog::Error(fmt::format("Layer {} refused for object '{}': a layer is 0..{}", layer,
+                                                _name, PhysicsLayers::COUNT - 1));
         return;
     }
     _layer = layer;

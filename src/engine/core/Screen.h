@@ -23,7 +23,9 @@ public:
     std::int32_t Width() const { return _width; }
     std::int32_t Height() const { return _height; }
     // Width over height; a zero-height screen answers 1 so that projections stay finite.
-    float Aspect() const { return _height > 0 ? static_cast<float>(_width) / static_cast<float>(_height) : 1.0f; }
+    float Aspect() const {
+        return _height > 0 ? static_cast<float>(_width) / static_cast<float>(_height) : 1.0f;
+    }
     const SafeAreaInsets& SafeArea() const { return _safeArea; }
 
     // Sizes below 1 pixel are taken as 1. Insets are clamped so that at least one pixel stays safe

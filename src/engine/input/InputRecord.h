@@ -13,7 +13,8 @@ enum class InputSource : std::uint8_t { Mouse, Touch };
 enum class InputPhase : std::uint8_t { Down, Move, Up };
 
 constexpr auto EnumNames(InputSource) {
-    return std::to_array<EnumName<InputSource>>({{InputSource::Mouse, "Mouse"}, {InputSource::Touch, "Touch"}});
+    return std::to_array<EnumName<InputSource>>(
+        {{InputSource::Mouse, "Mouse"}, {InputSource::Touch, "Touch"}});
 }
 constexpr auto EnumNames(InputPhase) {
     return std::to_array<EnumName<InputPhase>>(

@@ -7,6 +7,8 @@
 
 namespace engine {
 
-void RegisterInputTypes() { ComponentTypes::Register<Joystick>("Joystick"); }
+void RegisterInputTypes() {
+    ComponentTypes::Register<Joystick>("Joystick");
+}
 
 }  // namespace engine

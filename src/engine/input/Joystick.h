@@ -25,7 +25,10 @@ class UiRect;
 // It sits faint until touched: the InputGroup on its object, when there is one, takes restAlpha at
 // rest and heldAlpha while a finger holds it (at once on press, release and enable; drawn from the
 // next layout).
-class Joystick : public UiComponent, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+class Joystick : public UiComponent,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IDragHandler {
 public:
     Event<> OnPress;
     Event<> OnRelease;

@@ -13,14 +13,16 @@ glm::vec2 MouseToScreen(std::int32_t x, std::int32_t y, glm::vec2 windowPoints, 
 
 }  // namespace
 
-std::optional<InputRecord> FromSdlEvent(const SDL_Event& event, glm::vec2 windowPoints, glm::vec2 screenPixels) {
+std::optional<InputRecord> FromSdlEvent(const SDL_Event& event, glm::vec2 windowPoints,
+                                        glm::vec2 screenPixels) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const SDL_MouseButtonEvent& button = event.button;
             if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return InputRecord{InputSource::Mouse, event.type == SDL_MOUSEBUTTONDOWN ? InputPhase::Down : InputPhase::Up,
-                               0, SDL_BUTTON_LEFT, MouseToScreen(button.x, button.y, windowPoints, screenPixels)};
+            return InputRecord{
+                InputSource::Mouse, event.type == SDL_MOUSEBUTTONDOWN ? InputPhase::Down : InputPhase::Up, 0,
+                SDL_BUTTON_LEFT, MouseToScreen(button.x, button.y, windowPoints, screenPixels)};
         }
         case SDL_MOUSEMOTION: {
             const SDL_MouseMotionEvent& motion = event.motion;

@@ -18,7 +18,8 @@ std::int32_t LayerCodec::Read(const nlohmann::json& json, ReadContext& context) 
     if (json.is_number_integer()) {
         const auto layer = json.get<std::int64_t>();
         if (layer >= 0 && layer < PhysicsLayers::COUNT) return static_cast<std::int32_t>(layer);
-        context.Fail(fmt::format("expected a layer number in 0..{}, got {}", PhysicsLayers::COUNT - 1, layer));
+        context.Fail(
+            fmt::format("expected a layer number in 0..{}, got {}", PhysicsLayers::COUNT - 1, layer));
     }
     context.FailExpected(fmt::format("a layer name ({}) or number", PhysicsLayers::KnownNames()), json);
 }

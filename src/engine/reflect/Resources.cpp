@@ -92,7 +92,7 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view p
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path,
-                                                               std::span<const char* const> extensions) {
+                                                              std::span<const char* const> extensions) {
     if (Refuse(path)) return std::nullopt;
     try {
         if (auto found = Find(path, extensions, MAX_BYTES_BYTES)) return std::move(found->second);

@@ -56,7 +56,8 @@ public:
     // The bytes of the first "<path><extension>" found, extensions tried in order (for files of
     // their own kind, such as ".wav"), at most MAX_BYTES_BYTES; nothing (logged) when none is
     // there, it is too large or the path is unsafe.
-    std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path, std::span<const char* const> extensions);
+    std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path,
+                                                       std::span<const char* const> extensions);
 
     // Forgets the loaded resources; holders keep theirs alive.
     void Clear() { _loaded.clear(); }

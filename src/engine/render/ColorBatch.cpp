@@ -36,7 +36,8 @@ void ColorBatch::AddDisc(const glm::vec3& centre, const glm::vec3& normal, float
     }
 }
 
-void ColorBatch::AddLine(std::span<const glm::vec3> points, float width, const Color& color, const glm::vec3& eye) {
+void ColorBatch::AddLine(std::span<const glm::vec3> points, float width, const Color& color,
+                         const glm::vec3& eye) {
     if (points.size() < 2 || !(width > 0)) return;
     const glm::vec4 rgba = Rgba(color);
     const float half = width / 2;

@@ -4,8 +4,10 @@ namespace engine {
 
 namespace {
 void Set(GLenum capability, GLboolean on) {
-    if (on) glEnable(capability);
-    else glDisable(capability);
+    if (on)
+        glEnable(capability);
+    else
+        glDisable(capability);
 }
 }  // namespace
 

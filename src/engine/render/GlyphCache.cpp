@@ -20,7 +20,8 @@ GlyphCache::GlyphCache() {
     // SDL2_ttf stays initialised for the rest of the process: the UI layer's metrics cache holds
     // fonts of its own until exit, and quitting here would free them under it.
     _ttfStarted = TTF_WasInit() != 0 || TTF_Init() == 0;
-    if (!_ttfStarted) support::PlatformLog::Error(fmt::format("Text cannot be drawn: SDL2_ttf: {}", TTF_GetError()));
+    if (!_ttfStarted)
+        support::PlatformLog::Error(fmt::format("Text cannot be drawn: SDL2_ttf: {}", TTF_GetError()));
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     const std::vector<std::uint8_t> empty(static_cast<std::size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0);
@@ -82,16 +83,18 @@ std::optional<GlyphCache::Glyph> GlyphCache::Find(FontFace face, float pixelSize
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     SDL_LockSurface(surface);
     for (std::int32_t y = 0; y < height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (std::int32_t x = 0; x < width; ++x)
-            coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                row[x * 4 + 3];
+            coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)] = row[x * 4 + 3];
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, _shelfX, _shelfY, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, _shelfX, _shelfY, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                    coverage.data());
     Glyph glyph;
     // The rendered surface spans the font's whole line height from the pen, its top at the ascent.
     glyph.offset = {0, -static_cast<float>(TTF_FontAscent(font))};

@@ -24,8 +24,10 @@ constexpr auto EnumNames(Shading) {
     return std::to_array<EnumName<Shading>>({{Shading::Flat, "Flat"}, {Shading::Smooth, "Smooth"}});
 }
 constexpr auto EnumNames(Surface) {
-    return std::to_array<EnumName<Surface>>(
-        {{Surface::Lit, "Lit"}, {Surface::Unlit, "Unlit"}, {Surface::Water, "Water"}, {Surface::Shadow, "Shadow"}});
+    return std::to_array<EnumName<Surface>>({{Surface::Lit, "Lit"},
+                                             {Surface::Unlit, "Unlit"},
+                                             {Surface::Water, "Water"},
+                                             {Surface::Shadow, "Shadow"}});
 }
 
 // What a surface looks like. Colours are sRGB as written ("#C98B4F"), alpha below 1 blends.

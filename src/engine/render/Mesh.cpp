@@ -8,7 +8,8 @@ namespace {
 constexpr float DEGENERATE_AREA = 1e-12f;
 }
 
-void Mesh::AddFlatTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& tint) {
+void Mesh::AddFlatTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                           const glm::vec3& tint) {
     const glm::vec3 cross = glm::cross(b - a, c - a);
     if (glm::dot(cross, cross) <= DEGENERATE_AREA) return;
     const glm::vec3 normal = glm::normalize(cross);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
-#include <glm/gtc/constants.hpp>
 
 namespace engine {
 
@@ -16,10 +16,12 @@ namespace {
 std::vector<ProfilePoint> Arc(float centreY, float fromDegrees, float toDegrees, std::int32_t steps) {
     std::vector<ProfilePoint> points;
     for (std::int32_t i = 0; i <= steps; ++i) {
-        const float degrees = fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps);
+        const float degrees =
+            fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps);
         const float latitude = glm::radians(degrees);
         const float radius = std::abs(degrees) >= 90 ? 0.0f : 0.5f * std::cos(latitude);
-        points.push_back({radius, centreY + 0.5f * std::sin(latitude), std::cos(latitude), std::sin(latitude)});
+        points.push_back(
+            {radius, centreY + 0.5f * std::sin(latitude), std::cos(latitude), std::sin(latitude)});
     }
     return points;
 }
@@ -60,15 +62,17 @@ Mesh MakeBox() {
         glm::vec3 normal, u, v;  // cross(u, v) == normal
     };
     static constexpr Face FACES[] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
     };
     Mesh mesh;
     for (const Face& face : FACES) {
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
-            mesh.vertices.push_back({(face.normal + face.u * corner.x + face.v * corner.y) * 0.5f, face.normal});
+        for (const glm::vec2 corner :
+             {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
+            mesh.vertices.push_back(
+                {(face.normal + face.u * corner.x + face.v * corner.y) * 0.5f, face.normal});
         mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     return mesh;

@@ -25,14 +25,16 @@ namespace engine {
 std::uint32_t PixelImage::At(std::int32_t x, std::int32_t y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         throw std::out_of_range(fmt::format("pixel ({}, {}) outside a {}x{} image", x, y, width, height));
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return static_cast<std::uint32_t>(rgba[at]) << 24 | static_cast<std::uint32_t>(rgba[at + 1]) << 16 |
            static_cast<std::uint32_t>(rgba[at + 2]) << 8 | rgba[at + 3];
 }
 
 bool WritePng(const PixelImage& image, const std::string& path, std::string& error) {
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+        image.rgba.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         error = fmt::format("cannot write '{}': the image holds no pixels", path);
         return false;
     }
@@ -47,8 +49,8 @@ bool DecodePng(std::span<const std::uint8_t> bytes, PixelImage& image, std::stri
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = bytes.size() > static_cast<std::size_t>(INT32_MAX)
                           ? nullptr
-                          : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                                                  &channels, 4);
+                          : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
+                                                  &height, &channels, 4);
     if (!pixels) {
         error = fmt::format("not a PNG image: {}", bytes.size() > static_cast<std::size_t>(INT32_MAX)
                                                        ? "too large"
@@ -57,7 +59,8 @@ bool DecodePng(std::span<const std::uint8_t> bytes, PixelImage& image, std::stri
     }
     image.width = width;
     image.height = height;
-    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    image.rgba.assign(pixels,
+                      pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     stbi_image_free(pixels);
     return true;
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
-#include <glm/gtc/constants.hpp>
 
 namespace engine {
 
@@ -27,8 +27,8 @@ void AddFacingOut(Mesh& mesh, const glm::vec3& a, const glm::vec3& b, const glm:
         mesh.AddFlatTriangle(a, c, b, tint);
 }
 
-void AddQuadFacingOut(Mesh& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-                      const glm::vec3& inside, const glm::vec3& tint = {1, 1, 1}) {
+void AddQuadFacingOut(Mesh& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                      const glm::vec3& d, const glm::vec3& inside, const glm::vec3& tint = {1, 1, 1}) {
     AddFacingOut(mesh, a, b, c, inside, tint);
     AddFacingOut(mesh, a, c, d, inside, tint);
 }
@@ -86,8 +86,8 @@ void JoinRings(Mesh& mesh, const Ring& a, const Ring& b, const TintByFacing& tin
     const std::size_t count = a.points.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t j = (i + 1) % count;
-        AddQuadFacingOut(mesh, a.points[i], a.points[j], b.points[j], b.points[i], (a.centre + b.centre) * 0.5f,
-                         tint(Outward(a, i, j)));
+        AddQuadFacingOut(mesh, a.points[i], a.points[j], b.points[j], b.points[i],
+                         (a.centre + b.centre) * 0.5f, tint(Outward(a, i, j)));
     }
 }
 
@@ -128,7 +128,8 @@ Mesh MakeBoard() {
     const glm::vec3 inside{0, 0, 0};
     // Corners of the body's outline at the bottom and the shoulder, and the top face inset by the chamfer.
     std::array<glm::vec3, 4> bottom, shoulder, top;
-    const std::array<glm::vec2, 4> corners{glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)};
+    const std::array<glm::vec2, 4> corners{glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1),
+                                           glm::vec2(-1, 1)};
     for (std::size_t i = 0; i < 4; ++i) {
         bottom[i] = {corners[i].x * 0.5f, -0.5f, corners[i].y * 0.5f};
         shoulder[i] = {corners[i].x * 0.5f, SHOULDER, corners[i].y * 0.5f};
@@ -146,8 +147,9 @@ Mesh MakeBoard() {
 
 Mesh MakeFin() {
     // The outline in the YZ plane, from the leading edge's foot round the tip to the trailing foot.
-    const std::array<glm::vec2, 6> outline{glm::vec2(-0.5f, 0.5f),  glm::vec2(-0.1f, 0.25f), glm::vec2(0.3f, -0.1f),
-                                           glm::vec2(0.5f, -0.38f),  glm::vec2(0.2f, -0.3f),  glm::vec2(-0.5f, -0.5f)};
+    const std::array<glm::vec2, 6> outline{glm::vec2(-0.5f, 0.5f), glm::vec2(-0.1f, 0.25f),
+                                           glm::vec2(0.3f, -0.1f), glm::vec2(0.5f, -0.38f),
+                                           glm::vec2(0.2f, -0.3f), glm::vec2(-0.5f, -0.5f)};
     // The thick ridge runs low along the middle of the base, where the fin meets the back.
     const glm::vec2 ridge{-0.3f, 0.0f};
     Mesh mesh;
@@ -169,11 +171,10 @@ Mesh MakePalm() {
     constexpr int TRUNK_SIDES = 6, TRUNK_STEPS = 4, FRONDS = 7;
     constexpr float TRUNK_TOP = 0.15f, LEAN = 0.18f;
     Mesh mesh;
-    auto trunkCentre = [&](float t) {
-        return glm::vec3(LEAN * t * t, -0.5f + (TRUNK_TOP + 0.5f) * t, 0);
-    };
+    auto trunkCentre = [&](float t) { return glm::vec3(LEAN * t * t, -0.5f + (TRUNK_TOP + 0.5f) * t, 0); };
     for (int step = 0; step < TRUNK_STEPS; ++step) {
-        const float t0 = static_cast<float>(step) / TRUNK_STEPS, t1 = static_cast<float>(step + 1) / TRUNK_STEPS;
+        const float t0 = static_cast<float>(step) / TRUNK_STEPS,
+                    t1 = static_cast<float>(step + 1) / TRUNK_STEPS;
         const float r0 = 0.07f - 0.03f * t0, r1 = 0.07f - 0.03f * t1;
         const glm::vec3 c0 = trunkCentre(t0), c1 = trunkCentre(t1);
         for (int side = 0; side < TRUNK_SIDES; ++side) {

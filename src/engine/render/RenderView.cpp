@@ -4,7 +4,8 @@
 
 namespace engine {
 
-RenderView RenderView::FromPlacement(const glm::vec3& position, const glm::quat& rotation, float verticalFov) {
+RenderView RenderView::FromPlacement(const glm::vec3& position, const glm::quat& rotation,
+                                     float verticalFov) {
     RenderView view;
     view.position = position;
     view.verticalFov = verticalFov;

@@ -30,16 +30,16 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowOptions& options, s
     auto window = OpenWithSamples(options, options.samples, error);
     // Which rasteriser serves shows only once a context exists; on a software one the window is made
     // again with its own sample count.
-    if (window && options.softwareSamples != options.samples && IsSoftwareRasteriser(window->RendererName()) &&
-        window->Samples() != options.softwareSamples) {
+    if (window && options.softwareSamples != options.samples &&
+        IsSoftwareRasteriser(window->RendererName()) && window->Samples() != options.softwareSamples) {
         window.reset();
         window = OpenWithSamples(options, options.softwareSamples, error);
     }
     return window;
 }
 
-std::unique_ptr<RenderWindow> RenderWindow::OpenWithSamples(const WindowOptions& options, std::int32_t requested,
-                                                            std::string& error) {
+std::unique_ptr<RenderWindow> RenderWindow::OpenWithSamples(const WindowOptions& options,
+                                                            std::int32_t requested, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no video driver: {}", SDL_GetError());
         return nullptr;
@@ -50,8 +50,8 @@ std::unique_ptr<RenderWindow> RenderWindow::OpenWithSamples(const WindowOptions&
     // Multisampled first; a driver without it gets a plain context rather than none.
     for (const std::int32_t samples : {requested, 0}) {
         AskForContext(samples);
-        window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options.width, options.height, flags);
+        window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
         if (!window->_window) {
             error = fmt::format("no window: {}", SDL_GetError());
             continue;

@@ -1,15 +1,15 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <exception>
-#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <glm/trigonometric.hpp>
 #include <glm/mat3x3.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <fmt/format.h>
 
@@ -21,10 +21,10 @@
 #include "engine/environment/WaterSurface.h"
 #include "engine/render/ImmediateDrawer.h"
 #include "engine/render/MeshRenderer.h"
-#include "support/log/PlatformLog.h"
 #include "engine/render/SceneQuery.h"
 #include "engine/render/SeaGrid.h"
 #include "engine/render/WaveShader.h"
+#include "support/log/PlatformLog.h"
 
 namespace engine {
 
@@ -89,11 +89,14 @@ Renderer::Renderer(GlslDialect dialect)
     glBindBuffer(GL_ARRAY_BUFFER, _colorBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(ColorVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ColorVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ColorVertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, corner)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ColorVertex, corner)));
     glBindVertexArray(0);
     _waterGrid = std::make_unique<GlMesh>(MakeSeaGrid(SeaGridLayout{}));
 }
@@ -185,9 +188,11 @@ void Renderer::DrawView(const RenderView& view, glm::ivec2 drawableSize) {
         else
             _opaque.push_back({renderer, distance});
     }
-    std::sort(_blended.begin(), _blended.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+    std::sort(_blended.begin(), _blended.end(),
+              [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
     // Near to far, so that the depth test spares the pixels hidden behind what is drawn first.
-    std::sort(_opaque.begin(), _opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+    std::sort(_opaque.begin(), _opaque.end(),
+              [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -214,7 +219,8 @@ void Renderer::DrawView(const RenderView& view, glm::ivec2 drawableSize) {
 
 void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view) {
     _batch.Clear();
-    for (const Polyline* line : _polylines) _batch.AddLine(line->points, line->width, line->color, view.position);
+    for (const Polyline* line : _polylines)
+        _batch.AddLine(line->points, line->width, line->color, view.position);
     // The camera's right and up axes in the world: the rows of its rotation.
     const glm::vec3 right{view.worldToCamera[0][0], view.worldToCamera[1][0], view.worldToCamera[2][0]};
     const glm::vec3 up{view.worldToCamera[0][1], view.worldToCamera[1][1], view.worldToCamera[2][1]};
@@ -233,7 +239,8 @@ void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderVie
     if (_batch.Vertices().empty()) return;
     glDisable(GL_CULL_FACE);
     _colorProgram.Use();
-    glUniformMatrix4fv(_colorProgram.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(_colorProgram.Uniform("u_viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
     glBindVertexArray(_colorVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _colorBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.Vertices().size() * sizeof(ColorVertex)),
@@ -308,12 +315,14 @@ void Renderer::DrawWater(const WaterSurface& water, const glm::mat4& viewProject
     SetWaveUniforms(_waterProgram, water.Uniforms());
     const glm::vec3 centre = water.GetTransform().Position();
     glUniform3fv(_waterProgram.Uniform("u_seaCentre"), 1, glm::value_ptr(centre));
-    glUniformMatrix4fv(_waterProgram.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(_waterProgram.Uniform("u_viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
     glUniform3fv(_waterProgram.Uniform("u_cameraPosition"), 1, glm::value_ptr(view.position));
     glUniform3fv(_waterProgram.Uniform("u_lightDirection"), 1, glm::value_ptr(_lighting.towardsLight));
     glUniform3fv(_waterProgram.Uniform("u_lightColor"), 1, glm::value_ptr(_lighting.light));
     glUniform3fv(_waterProgram.Uniform("u_ambientColor"), 1, glm::value_ptr(_lighting.ambient));
-    glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1, glm::value_ptr(LinearRgb(NearColor(water, _seaMaterials))));
+    glUniform3fv(_waterProgram.Uniform("u_nearColor"), 1,
+                 glm::value_ptr(LinearRgb(NearColor(water, _seaMaterials))));
     glUniform3fv(_waterProgram.Uniform("u_farColor"), 1, glm::value_ptr(LinearRgb(water.farColor)));
     glUniform3fv(_waterProgram.Uniform("u_crestColor"), 1, glm::value_ptr(LinearRgb(water.crestColor)));
     glUniform3fv(_waterProgram.Uniform("u_hazeColor"), 1,
@@ -337,8 +346,9 @@ PixelImage Renderer::ReadPixels(glm::ivec2 size) {
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     const std::size_t row = static_cast<std::size_t>(size.x) * 4;
     for (std::int32_t y = 0; y < size.y; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size.y - 1 - y)),
-                    row, image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+        std::copy_n(
+            bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size.y - 1 - y)),
+            row, image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     // The framebuffer's alpha is whatever blending left there; a picture of the screen is opaque.
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;

@@ -11,9 +11,9 @@
 #include "engine/render/ColorBatch.h"
 #include "engine/render/GlMesh.h"
 #include "engine/render/GlProgram.h"
-#include "engine/render/PixelImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKind.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/UiRenderer.h"
 

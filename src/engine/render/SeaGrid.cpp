@@ -41,8 +41,10 @@ std::vector<float> SeaGridLines(float fineFrom, float fineTo, float cell, float 
 }
 
 Mesh MakeSeaGrid(const SeaGridLayout& layout) {
-    const std::vector<float> xs = SeaGridLines(layout.fineX.x, layout.fineX.y, layout.cell, layout.growth, layout.extent);
-    const std::vector<float> zs = SeaGridLines(layout.fineZ.x, layout.fineZ.y, layout.cell, layout.growth, layout.extent);
+    const std::vector<float> xs =
+        SeaGridLines(layout.fineX.x, layout.fineX.y, layout.cell, layout.growth, layout.extent);
+    const std::vector<float> zs =
+        SeaGridLines(layout.fineZ.x, layout.fineZ.y, layout.cell, layout.growth, layout.extent);
     Mesh grid;
     grid.vertices.reserve(xs.size() * zs.size());
     for (const float z : zs)

@@ -262,8 +262,9 @@ const ShaderSource& FindShaderSource(std::string_view name) {
 }
 
 std::string ShaderText(const ShaderSource& source, ShaderStage stage, GlslDialect dialect) {
-    std::string text = dialect == GlslDialect::Gl330Core ? "#version 330 core\n"
-                                                         : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    std::string text = dialect == GlslDialect::Gl330Core
+                           ? "#version 330 core\n"
+                           : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     text.append(COMMON);
     if (stage == ShaderStage::Vertex) text.append(source.vertexHelpers);
     text.append(stage == ShaderStage::Vertex ? source.vertex : source.fragment);

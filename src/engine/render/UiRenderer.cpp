@@ -47,7 +47,8 @@ const UiRenderer::Sprite* UiRenderer::SpriteFor(const std::string& path) {
     if (const auto it = _sprites.find(path); it != _sprites.end()) return it->second ? &*it->second : nullptr;
     std::optional<PixelImage> pixels = _loadSprite ? _loadSprite(path) : std::nullopt;
     if (!pixels) {
-        support::PlatformLog::Error(fmt::format("UI image '{}' has no picture to show; drawn in its colour", path));
+        support::PlatformLog::Error(
+            fmt::format("UI image '{}' has no picture to show; drawn in its colour", path));
         _sprites[path] = std::nullopt;
         return nullptr;
     }
@@ -66,8 +67,8 @@ const UiRenderer::Sprite* UiRenderer::SpriteFor(const std::string& path) {
 }
 
 void UiRenderer::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
-                      const glm::vec4& shape, glm::vec2 shapeStep, const glm::vec4& fill, std::int32_t textureMode,
-                      GLuint texture) {
+                      const glm::vec4& shape, glm::vec2 shapeStep, const glm::vec4& fill,
+                      std::int32_t textureMode, GLuint texture) {
     if (_runs.empty() || _runs.back().textureMode != textureMode || _runs.back().texture != texture)
         _runs.push_back({textureMode, texture, _vertices.size(), 0});
     // shape.xy is the offset from the shape's centre at `min`; it grows by shapeStep across the quad.
@@ -88,9 +89,11 @@ void UiRenderer::Add(const ImageDraw& image) {
     const glm::vec2 centre = whole.Center(), half{whole.width / 2, whole.height / 2};
     const glm::vec4 shape{visible.Min() - centre, half};
     const bool radial = image.fillMethod == FillMethod::Radial;
-    const glm::vec4 fill{image.cornerRadius, radial ? 1.0f : 0.0f, image.fill.startDegrees, image.fill.sweepDegrees};
+    const glm::vec4 fill{image.cornerRadius, radial ? 1.0f : 0.0f, image.fill.startDegrees,
+                         image.fill.sweepDegrees};
     Quad(visible.Min(), visible.Max(), image.fill.uvMin, image.fill.uvMax, Rgba(image.color), shape,
-         visible.Max() - visible.Min(), fill, sprite ? RGBA_TEXTURE : NO_TEXTURE, sprite ? sprite->texture : 0);
+         visible.Max() - visible.Min(), fill, sprite ? RGBA_TEXTURE : NO_TEXTURE,
+         sprite ? sprite->texture : 0);
 }
 
 void UiRenderer::Add(const TextDraw& text) {
@@ -140,13 +143,14 @@ void UiRenderer::Flush(glm::ivec2 drawableSize) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _program.Use();
-    glUniform2f(_program.Uniform("u_screenSize"), static_cast<float>(drawableSize.x), static_cast<float>(drawableSize.y));
+    glUniform2f(_program.Uniform("u_screenSize"), static_cast<float>(drawableSize.x),
+                static_cast<float>(drawableSize.y));
     glUniform1i(_program.Uniform("u_texture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
+                 _vertices.data(), GL_STREAM_DRAW);
     for (const Run& run : _runs) {
         glUniform1i(_program.Uniform("u_textureMode"), run.textureMode);
         glBindTexture(GL_TEXTURE_2D, run.texture);

@@ -20,8 +20,8 @@ void OfflineAnalyticsSdk::SetBuildForAllPlatforms(std::string_view build) {
 void OfflineAnalyticsSdk::Initialize() {
     _initializedAt = World::Current().GetTime().UnscaledTime();
     _initialized = true;
-    support::PlatformLog::Info(
-        fmt::format("Analytics SDK (offline): Initialize; remote configuration in {0} s", _readyDelaySeconds));
+    support::PlatformLog::Info(fmt::format(
+        "Analytics SDK (offline): Initialize; remote configuration in {0} s", _readyDelaySeconds));
 }
 
 bool OfflineAnalyticsSdk::IsRemoteConfigReady() const {

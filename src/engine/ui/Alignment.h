@@ -11,9 +11,15 @@ namespace engine {
 
 // Where content sits inside a rectangle: nine places, top row first.
 enum class Alignment : std::uint8_t {
-    TopLeft, Top, TopRight,
-    Left, Center, Right,
-    BottomLeft, Bottom, BottomRight,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
 };
 
 constexpr auto EnumNames(Alignment) {

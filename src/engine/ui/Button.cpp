@@ -11,7 +11,9 @@ void Button::OnCreate() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Button::OnEnable() { RefreshTint(InputGroup::AllowInteraction(GetSceneObject())); }
+void Button::OnEnable() {
+    RefreshTint(InputGroup::AllowInteraction(GetSceneObject()));
+}
 
 void Button::OnDisable() {
     _pressCount = 0;

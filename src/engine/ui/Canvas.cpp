@@ -49,7 +49,9 @@ void Canvas::OnEnable() {
     }
 }
 
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnDisable() {
+    std::erase(EnabledCanvases(), this);
+}
 
 const std::vector<Canvas*>& Canvas::All() {
     (void)RESET_TOKEN;
@@ -69,9 +71,13 @@ void Canvas::LayoutAll() {
     for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Layout();
 }
 
-glm::vec2 Canvas::Size() const { return _screenSize / _scaleFactor; }
+glm::vec2 Canvas::Size() const {
+    return _screenSize / _scaleFactor;
+}
 
-const std::vector<Graphic*>& Canvas::DrawList() const { return _drawListStale ? NO_GRAPHICS : _drawList; }
+const std::vector<Graphic*>& Canvas::DrawList() const {
+    return _drawListStale ? NO_GRAPHICS : _drawList;
+}
 
 void Canvas::Layout() {
     UiRect* root = GetRect();
@@ -132,7 +138,8 @@ void Canvas::Visit(SceneObject& object, UiRect& parent, InputGroup::State state)
         return;
     }
     for (std::size_t i = first; i < _scratch.size(); ++i)
-        if (_scratch[i]->Role() == UiRole::Placement) static_cast<engine::SafeArea*>(_scratch[i])->Place(*rect, parent, *this);
+        if (_scratch[i]->Role() == UiRole::Placement)
+            static_cast<engine::SafeArea*>(_scratch[i])->Place(*rect, parent, *this);
 
     const glm::vec3 anchored = object.GetTransform().LocalPosition();
     const glm::vec2 parentMin = -parent._size * parent.pivot;

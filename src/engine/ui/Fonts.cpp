@@ -95,7 +95,9 @@ const char* Fonts::FileName(FontFace face) {
     return face == FontFace::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
 }
 
-std::string Fonts::PathOf(FontFace face) { return Directory() + "/" + FileName(face); }
+std::string Fonts::PathOf(FontFace face) {
+    return Directory() + "/" + FileName(face);
+}
 
 void Fonts::SetDirectory(std::string directory) {
     Directory() = directory.empty() ? DEFAULT_DIRECTORY : std::move(directory);
@@ -107,6 +109,8 @@ const GlyphMetrics& Fonts::Metrics(FontFace face) {
     return *loaded;
 }
 
-std::unique_ptr<GlyphMetrics> Fonts::Open(const std::string& path) { return std::make_unique<TtfMetrics>(path); }
+std::unique_ptr<GlyphMetrics> Fonts::Open(const std::string& path) {
+    return std::make_unique<TtfMetrics>(path);
+}
 
 }  // namespace engine

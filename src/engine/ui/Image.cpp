@@ -7,14 +7,17 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
 
 ImageDraw Image::GetDraw(std::optional<glm::vec2> pictureSize) const {
     ImageDraw draw;
     const UiRect* rect = GetRect();
     if (rect) {
         draw.rect = rect->GetScreenRect();
-        if (preserveAspect && pictureSize) draw.rect = FitPreservingAspect(draw.rect, *pictureSize, rect->pivot);
+        if (preserveAspect && pictureSize)
+            draw.rect = FitPreservingAspect(draw.rect, *pictureSize, rect->pivot);
         const glm::vec2 scale = glm::abs(rect->ScreenScale());
         const float radius = std::max(cornerRadius, 0.0f) * std::min(scale.x, scale.y);
         draw.cornerRadius = std::min(radius, std::min(draw.rect.width, draw.rect.height) / 2);

@@ -27,7 +27,8 @@ SceneObject* NearestHandler(SceneObject* from) {
 // Calls every active and enabled H of the object, over a snapshot so that a handler may change the
 // object's components.
 template <class H>
-void Notify(const Ref<SceneObject>& target, const PointerEventData& data, void (H::*method)(const PointerEventData&)) {
+void Notify(const Ref<SceneObject>& target, const PointerEventData& data,
+            void (H::*method)(const PointerEventData&)) {
     SceneObject* object = target.Get();
     if (!object || !object->ActiveInHierarchy()) return;
     std::vector<Ref<Component>> handlers;

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-void Slider::OnCreate() { Set(_value, false); }
+void Slider::OnCreate() {
+    Set(_value, false);
+}
 
-void Slider::OnDisable() { _pointer.reset(); }
+void Slider::OnDisable() {
+    _pointer.reset();
+}
 
 void Slider::SetMinValue(float minimum) {
     _minValue = minimum;
@@ -28,9 +32,13 @@ void Slider::SetWholeNumbers(bool wholeNumbers) {
     Set(_value, true);
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 float Slider::NormalizedValue() const {
     const float span = std::max(_maxValue, _minValue) - _minValue;

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
-    return a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap && a.bestFit == b.bestFit &&
-           a.minSize == b.minSize && a.lineSpacing == b.lineSpacing;
+    return a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap &&
+           a.bestFit == b.bestFit && a.minSize == b.minSize && a.lineSpacing == b.lineSpacing;
 }
 
 }  // namespace
@@ -22,8 +22,8 @@ const TextLayout& Text::GetLayout() const {
     const glm::vec2 box = rect ? rect->Size() : glm::vec2(0, 0);
     const TextStyle style = Style();
     // Compared in place, so that an unchanged text costs no copy.
-    const bool same = _hasLayout && _laidOutFor.text == _text && _laidOutFor.face == face && _laidOutFor.box == box &&
-                      SameStyle(_laidOutFor.style, style);
+    const bool same = _hasLayout && _laidOutFor.text == _text && _laidOutFor.face == face &&
+                      _laidOutFor.box == box && SameStyle(_laidOutFor.style, style);
     if (!same) {
         _layout = LayOutText(_text, style, box, Fonts::Metrics(face));
         _laidOutFor = {_text, style, face, box};
@@ -47,7 +47,8 @@ TextDraw Text::GetDraw() const {
     const glm::vec2 topLeft{-rect->Size().x * rect->pivot.x, rect->Size().y * (1 - rect->pivot.y)};
     draw.glyphs.reserve(layout.glyphs.size());
     for (const PlacedGlyph& glyph : layout.glyphs)
-        draw.glyphs.push_back({glyph.codePoint, rect->LocalToScreen(topLeft + glm::vec2(glyph.x, -glyph.baseline))});
+        draw.glyphs.push_back(
+            {glyph.codePoint, rect->LocalToScreen(topLeft + glm::vec2(glyph.x, -glyph.baseline))});
     return draw;
 }
 

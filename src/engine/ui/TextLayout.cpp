@@ -10,7 +10,9 @@ namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 // Lays out at one size; answers whether it fits the box.
 TextLayout LayOutAt(const std::vector<char32_t>& codes, const TextStyle& style, float size, glm::vec2 box,
@@ -119,8 +121,15 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     codes.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1F
+                        : length == 3 ? lead & 0x0F
+                                      : lead & 0x07;
         bool good = length > 0 && i + length <= text.size();
         for (std::size_t k = 1; good && k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
@@ -136,7 +145,8 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     return codes;
 }
 
-TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 box, const GlyphMetrics& metrics) {
+TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 box,
+                      const GlyphMetrics& metrics) {
     const std::vector<char32_t> codes = DecodeUtf8(text);
     const float largest = std::isnan(style.fontSize) ? 0.0f : std::clamp(style.fontSize, 0.0f, MAX_FONT_SIZE);
     if (!style.bestFit) return LayOutAt(codes, style, largest, box, metrics);

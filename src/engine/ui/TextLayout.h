@@ -61,7 +61,8 @@ struct TextLayout {
 // Lays UTF-8 text out in a box of `box` canvas units with the face's metrics. Line breaks ("\n")
 // always break; a byte sequence that is not UTF-8 shows as U+FFFD. A negative or NaN size counts
 // as 0.
-TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 box, const GlyphMetrics& metrics);
+TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 box,
+                      const GlyphMetrics& metrics);
 
 // The code points of UTF-8 text; each byte that does not start a well-formed sequence gives U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view text);

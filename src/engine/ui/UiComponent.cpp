@@ -4,6 +4,8 @@
 
 namespace engine {
 
-UiRect* UiComponent::GetRect() const { return GetComponent<UiRect>(); }
+UiRect* UiComponent::GetRect() const {
+    return GetComponent<UiRect>();
+}
 
 }  // namespace engine

@@ -10,14 +10,14 @@ class UiRect;
 
 // What a component does in the canvas's layout walk (see Canvas::Layout).
 enum class UiRole : std::uint8_t {
-    None,      // takes no part in the walk (pointer handlers such as sliders)
-    Rect,      // the rectangle itself
-    Root,      // a canvas: the walk of an outer canvas stops there
-    Placement, // sets its own rectangle's anchors and offsets before the rectangle is computed
-    Group,     // an input group: alpha, interactable and blocking for its subtree
-    Graphic,   // drawn and hit-tested
-    Arranger,  // places its children's rectangles before they are computed
-    Tint,      // refreshes the colour tint it puts on a graphic
+    None,       // takes no part in the walk (pointer handlers such as sliders)
+    Rect,       // the rectangle itself
+    Root,       // a canvas: the walk of an outer canvas stops there
+    Placement,  // sets its own rectangle's anchors and offsets before the rectangle is computed
+    Group,      // an input group: alpha, interactable and blocking for its subtree
+    Graphic,    // drawn and hit-tested
+    Arranger,   // places its children's rectangles before they are computed
+    Tint,       // refreshes the colour tint it puts on a graphic
 };
 
 // Base of the UI layer's components: one cheap cast and a role tell the layout walk what to do

@@ -7,15 +7,21 @@
 
 namespace engine {
 
-glm::vec3 UiRect::AnchoredPosition() const { return GetTransform().LocalPosition(); }
+glm::vec3 UiRect::AnchoredPosition() const {
+    return GetTransform().LocalPosition();
+}
 
-void UiRect::SetAnchoredPosition(glm::vec3 position) { GetTransform().SetLocalPosition(position); }
+void UiRect::SetAnchoredPosition(glm::vec3 position) {
+    GetTransform().SetLocalPosition(position);
+}
 
 void UiRect::SetAnchoredPosition(glm::vec2 position) {
     SetAnchoredPosition(glm::vec3(position, AnchoredPosition().z));
 }
 
-glm::vec2 UiRect::OffsetMin() const { return glm::vec2(AnchoredPosition()) - sizeDelta * pivot; }
+glm::vec2 UiRect::OffsetMin() const {
+    return glm::vec2(AnchoredPosition()) - sizeDelta * pivot;
+}
 
 glm::vec2 UiRect::OffsetMax() const {
     return glm::vec2(AnchoredPosition()) + sizeDelta * (glm::vec2(1) - pivot);

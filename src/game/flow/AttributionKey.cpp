@@ -19,9 +19,10 @@ std::string AttributionKey() {
     const char* value = std::getenv(std::string(ATTRIBUTION_KEY_ENV_NAME).c_str());
     if (!value || !*value) return "";
     if (!IsAttributionKey(value)) {
-        support::PlatformLog::Error(fmt::format("{0} is not an attribution key ({1} upper-case letters and digits); "
-                                                "attribution is off",
-                                                ATTRIBUTION_KEY_ENV_NAME, ATTRIBUTION_KEY_LENGTH));
+        support::PlatformLog::Error(
+            fmt::format("{0} is not an attribution key ({1} upper-case letters and digits); "
+                        "attribution is off",
+                        ATTRIBUTION_KEY_ENV_NAME, ATTRIBUTION_KEY_LENGTH));
         return "";
     }
     return value;

@@ -15,7 +15,8 @@ void EnvironmentSettings::Apply() const {
     look.ambientColor = ambientColor;
     LightManager* light = LightManager::Instance();
     if (!light) {
-        support::PlatformLog::Error("Environment settings " + name + ": there is no LightManager to light the scene");
+        support::PlatformLog::Error("Environment settings " + name +
+                                    ": there is no LightManager to light the scene");
         return;
     }
     light->SetLightRotation(lightRotation);

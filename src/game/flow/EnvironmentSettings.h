@@ -20,7 +20,8 @@ struct EnvironmentSettings {
     std::string name;
     engine::ResourceRef<engine::SkyGradient> skyboxMaterial;
     engine::Color ambientColor = engine::DEFAULT_AMBIENT;
-    engine::Material waterMaterial{engine::DEFAULT_WATER_NEAR, engine::Shading::Flat, engine::Surface::Water, {}};
+    engine::Material waterMaterial{
+        engine::DEFAULT_WATER_NEAR, engine::Shading::Flat, engine::Surface::Water, {}};
     glm::vec3 lightRotation{50, -30, 0};
     engine::Color lightColor = engine::DEFAULT_LIGHT_COLOR;
     float lightIntensity = engine::DEFAULT_LIGHT_INTENSITY;

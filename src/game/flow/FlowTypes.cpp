@@ -28,7 +28,6 @@ void RegisterFlowTypes() {
     ComponentTypes::Register<LightManager>("LightManager");
     ComponentTypes::Register<Island>("Island");
 
-
     engine::RegisterSettingsAsset<EnvironmentSettings>("EnvironmentSettings");
     engine::RegisterSettingsAsset<GameConfigs>("GameConfigs");
     RegisterItemTypes();

@@ -99,8 +99,8 @@ engine::Routine G::LoadAnalytics() {
     while (!analytics.IsRemoteConfigReady() &&
            GetWorld().GetTime().GameTime() - start <= ANALYTICS_TIMEOUT_SECONDS)
         co_await engine::NextFrame();
-    PlatformLog::Info(
-        fmt::format("Analytics remote config ready: {0}", analytics.IsRemoteConfigReady() ? "True" : "False"));
+    PlatformLog::Info(fmt::format("Analytics remote config ready: {0}",
+                                  analytics.IsRemoteConfigReady() ? "True" : "False"));
     co_await engine::NextFrame();
     co_await engine::NextFrame();
 }
@@ -112,12 +112,13 @@ void G::InitSocial() {
         return;
     }
     const engine::Ref<G> self(this);
-    social.Init([self] {
-        if (self) self->OnSocialInit();
-    },
-                [self](bool isGameShown) {
-                    if (self) self->OnHideGame(isGameShown);
-                });
+    social.Init(
+        [self] {
+            if (self) self->OnSocialInit();
+        },
+        [self](bool isGameShown) {
+            if (self) self->OnHideGame(isGameShown);
+        });
 }
 
 void G::OnSocialInit() {

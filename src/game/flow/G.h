@@ -13,8 +13,8 @@
 #include "game/flow/ILoader.h"
 #include "game/flow/NullReferenceError.h"
 #include "game/flow/Singleton.h"
-#include "ui/framework/WindowsController.h"
 #include "metagen/conf/Configs.h"
+#include "ui/framework/WindowsController.h"
 
 namespace game {
 
@@ -74,11 +74,13 @@ public:
     // loads and answers its T. An empty template raises NullReferenceError naming the field to fill
     // in; a template without a T raises NullReferenceError too.
     template <class T>
-    static T& CreateGameComponent(const engine::ResourceRef<engine::Template>& source, std::string_view field) {
+    static T& CreateGameComponent(const engine::ResourceRef<engine::Template>& source,
+                                  std::string_view field) {
         if (!source)
             throw NullReferenceError("The template \"" + std::string(field) + "\" (\"" + source.Path() +
                                      "\") is empty: fill in the template field on G's object");
-        engine::SceneObject& object = engine::Instantiate(source.Shared(), glm::vec3(0, 0, 0), glm::quat(1, 0, 0, 0));
+        engine::SceneObject& object =
+            engine::Instantiate(source.Shared(), glm::vec3(0, 0, 0), glm::quat(1, 0, 0, 0));
         object.MarkSurviveSceneLoads();
         T* component = object.GetComponent<T>();
         if (!component)

@@ -87,11 +87,12 @@ void GameSettings::CheckLevelTemplates(const LevelSettings& levels) {
                                            LEVEL_SETTINGS_PATH));
         }
         const auto& root = level->Nodes().front();
-        const bool hasLevel = std::any_of(root.components.begin(), root.components.end(), [](const auto& use) {
-            return use.type && use.type->type == std::type_index(typeid(Level));
-        });
+        const bool hasLevel = std::any_of(
+            root.components.begin(), root.components.end(),
+            [](const auto& use) { return use.type && use.type->type == std::type_index(typeid(Level)); });
         if (!hasLevel)
-            throw StartupError(fmt::format("{0}: the template of level id {1} has no Level component at its root", path, id));
+            throw StartupError(fmt::format(
+                "{0}: the template of level id {1} has no Level component at its root", path, id));
     }
 }
 

@@ -19,9 +19,11 @@ engine::Routine Island::MoveToRaft(std::function<void()> callback) {
     if (G* g = G::Instance(); g && g->Session().Raft())
         target = g->Session().Raft()->GetRealNearSegmentPosition(GetTransform().Position());
     // Once past the target along Z it can only move away: it docks there rather than sail on.
-    while (glm::distance(GetTransform().Position(), target) > _radius && GetTransform().Position().z > target.z) {
+    while (glm::distance(GetTransform().Position(), target) > _radius &&
+           GetTransform().Position().z > target.z) {
         engine::Transform& transform = GetTransform();
-        transform.SetPosition(transform.Position() + glm::vec3(0, 0, -GetWorld().GetTime().DeltaTime() * _speed));
+        transform.SetPosition(transform.Position() +
+                              glm::vec3(0, 0, -GetWorld().GetTime().DeltaTime() * _speed));
         co_await engine::NextFrame();
     }
     if (callback) callback();

@@ -29,7 +29,8 @@ constexpr std::int32_t START_BOARDS_DEPTH = 15;
 
 std::shared_ptr<const engine::Template> LoadTemplate(const char* path, const char* field) {
     auto loaded = GameResources::Get().Load<engine::Template>(path);
-    if (!loaded) support::PlatformLog::Error(std::string("Level: ") + field + " is missing (\"" + path + "\")");
+    if (!loaded)
+        support::PlatformLog::Error(std::string("Level: ") + field + " is missing (\"" + path + "\")");
     return loaded;
 }
 
@@ -59,7 +60,8 @@ engine::Routine Level::Init() {
     co_await LoadAssets();
 
     if (_playerTemplate) {
-        engine::SceneObject& player = engine::Instantiate(_playerTemplate, glm::vec3(0, 0, 0), IDENTITY, &GetTransform());
+        engine::SceneObject& player =
+            engine::Instantiate(_playerTemplate, glm::vec3(0, 0, 0), IDENTITY, &GetTransform());
         _player = engine::Ref<game::Player>(player.GetComponent<game::Player>());
     }
     if (environmentSettings) {
@@ -77,12 +79,14 @@ engine::Routine Level::Init() {
     _enemies.clear();
     _loots.clear();
     _passedTimes.clear();
-    _water = engine::Ref<engine::WaterSurface>(GetSceneObject().GetComponentInChildren<engine::WaterSurface>());
+    _water =
+        engine::Ref<engine::WaterSurface>(GetSceneObject().GetComponentInChildren<engine::WaterSurface>());
 
     if (boardsOnStart && _boardTemplate)
         for (std::int32_t i = 0; i < startBoardsCount; ++i) {
             const auto back = static_cast<float>(support::Random::Range(0, START_BOARDS_DEPTH));
-            _boards.emplace_back(&engine::Instantiate(_boardTemplate, SpawnPoint(back), IDENTITY, &GetTransform()));
+            _boards.emplace_back(
+                &engine::Instantiate(_boardTemplate, SpawnPoint(back), IDENTITY, &GetTransform()));
         }
     if (LevelNumberIsOne() && _boardTemplate)
         _boards.emplace_back(&engine::Instantiate(_boardTemplate, FORWARD * 4.0f, IDENTITY, &GetTransform()));
@@ -201,7 +205,8 @@ void Level::Finish() {
 void Level::SpawnIsland() {
     if (!_islandTemplate) return;
     const glm::vec3 centre = spawn ? spawn->Position() : GetTransform().Position();
-    engine::SceneObject& object = engine::Instantiate(_islandTemplate, centre + FORWARD * 5.0f, IDENTITY, &GetTransform());
+    engine::SceneObject& object =
+        engine::Instantiate(_islandTemplate, centre + FORWARD * 5.0f, IDENTITY, &GetTransform());
     if (Island* island = object.GetComponent<Island>()) {
         const engine::Ref<Level> self(this);
         island->Init(islandSpeed, [self] {

@@ -9,12 +9,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/environment/WaterSurface.h"
 #include "engine/reflect/ResourceRef.h"
 #include "engine/reflect/Template.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/flow/EnemySpawnTime.h"
 #include "game/flow/EnvironmentSettings.h"
-#include "engine/environment/WaterSurface.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/Color.h"
 #include "engine/environment/DirectionalLight.h"
+#include "engine/reflect/Color.h"
 
 namespace game {
 

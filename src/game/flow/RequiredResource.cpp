@@ -25,7 +25,8 @@ auto Require(std::string_view path, Load load) {
 }  // namespace
 
 std::shared_ptr<const engine::Template> RequireTemplate(std::string_view path) {
-    return Require(path, [&](engine::Resources& resources) { return resources.Load<engine::Template>(path); });
+    return Require(path,
+                   [&](engine::Resources& resources) { return resources.Load<engine::Template>(path); });
 }
 
 std::vector<std::uint8_t> RequireBytes(std::string_view path) {

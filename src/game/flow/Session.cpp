@@ -11,11 +11,11 @@
 #include "game/flow/RequiredResource.h"
 #include "game/flow/Startup.h"
 #include "game/flow/StartupError.h"
-#include "services/AudioManager.h"
-#include "services/CameraManager.h"
 #include "game/player/Player.h"
 #include "game/player/RaftDestroyer.h"
 #include "game/progress/Save.h"
+#include "services/AudioManager.h"
+#include "services/CameraManager.h"
 #include "support/log/PlatformLog.h"
 #include "ui/windows/LoadWindow.h"
 #include "ui/windows/LoseWindow.h"
@@ -114,7 +114,8 @@ engine::Routine Session::Load() {
 
     game::Player* player = _level ? _level->Player() : nullptr;
     if (!player) {
-        Startup::Fail(fmt::format("{0}: the level made no player (template \"{1}\")", path, Level::PLAYER_PATH));
+        Startup::Fail(
+            fmt::format("{0}: the level made no player (template \"{1}\")", path, Level::PLAYER_PATH));
         co_return;
     }
     if (CameraManager* camera = CameraManager::Instance()) {
@@ -126,7 +127,8 @@ engine::Routine Session::Load() {
     try {
         engine::SceneObject& raftObject = engine::Instantiate(RequireTemplate(RAFT_PATH));
         _raft = engine::Ref<RaftBuilder>(raftObject.GetComponent<RaftBuilder>());
-        if (!_raft) throw StartupError(std::string(RAFT_PATH) + ": the template has no RaftBuilder component");
+        if (!_raft)
+            throw StartupError(std::string(RAFT_PATH) + ": the template has no RaftBuilder component");
     } catch (const StartupError& error) {
         Startup::Fail(error.what());
         co_return;
@@ -158,7 +160,8 @@ void Session::Play() {
     PlaySound("gameBg", true);
     _raft->OnRaftDestroyed.Add(this, &Session::Lose);
     _level->OnFinish.Add(this, &Session::Win);
-    if (RaftDestroyer* destroyer = _raft->GetComponent<RaftDestroyer>(); destroyer && Record().TutorialIsOver())
+    if (RaftDestroyer* destroyer = _raft->GetComponent<RaftDestroyer>();
+        destroyer && Record().TutorialIsOver())
         destroyer->StartRoutine(destroyer->Destroying());
     _state = State::Playing;
     if (Record().LevelNumber() == 1)

@@ -7,14 +7,16 @@
 namespace game {
 
 void DriftingLoot::OnFirstFrame() {
-    GetTransform().SetEulerAngles({support::Random::Range(-30.0f, 30.0f), support::Random::Range(0.0f, 180.0f), 0});
+    GetTransform().SetEulerAngles(
+        {support::Random::Range(-30.0f, 30.0f), support::Random::Range(0.0f, 180.0f), 0});
     _moving = true;
 }
 
 void DriftingLoot::Update() {
     if (!_moving || _speed == 0) return;
     engine::Transform& transform = GetTransform();
-    transform.SetPosition(transform.Position() + glm::vec3(0, 0, -1) * GetWorld().GetTime().DeltaTime() * _speed);
+    transform.SetPosition(transform.Position() +
+                          glm::vec3(0, 0, -1) * GetWorld().GetTime().DeltaTime() * _speed);
 }
 
 void DriftingLoot::Caught(std::int32_t layer) {

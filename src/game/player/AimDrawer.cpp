@@ -28,9 +28,10 @@ const std::vector<AimDrawer::Disc>& AimDrawer::LayOutDiscs() {
     for (std::int32_t i = 0; i < _circleCount; ++i) {
         const float t = static_cast<float>(i) / last;
         const float lift = GetLerpPoint({0, 0, 0}, {0, 0, 1}, height, _heightCurve.Evaluate(1 - t)).y;
-        _discs.push_back({origin + glm::vec3(0, 1, 0) * lift + _direction * _distance * (static_cast<float>(i) / last),
-                          Lerp(_minRadius, _maxRadius, _radiusCurve.Evaluate(1 - t)),
-                          Lerp(_startColor, _finishColor, _colorCurve.Evaluate(t))});
+        _discs.push_back(
+            {origin + glm::vec3(0, 1, 0) * lift + _direction * _distance * (static_cast<float>(i) / last),
+             Lerp(_minRadius, _maxRadius, _radiusCurve.Evaluate(1 - t)),
+             Lerp(_startColor, _finishColor, _colorCurve.Evaluate(t))});
     }
     return _discs;
 }

@@ -5,9 +5,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/render/ImmediateDrawer.h"
 #include "engine/reflect/AnimationCurve.h"
 #include "engine/reflect/Color.h"
+#include "engine/render/ImmediateDrawer.h"
 
 namespace game {
 

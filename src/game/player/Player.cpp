@@ -8,11 +8,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/tween/Tweens.h"
-#include "services/AudioManager.h"
 #include "game/player/RaftBuilder.h"
 #include "game/player/SessionLinks.h"
 #include "game/sharks/Unit.h"
 #include "game/tween/Lerp.h"
+#include "services/AudioManager.h"
 #include "support/log/PlatformLog.h"
 
 namespace game {
@@ -89,7 +89,8 @@ void Player::OnDestroy() {
 void Player::Shoot() {
     if (_shooting) return;
     if (!hook) {
-        support::PlatformLog::Error("Player on " + GetSceneObject().Name() + ": hook is empty, nothing to throw");
+        support::PlatformLog::Error("Player on " + GetSceneObject().Name() +
+                                    ": hook is empty, nothing to throw");
         return;
     }
     engine::Transform& hookTransform = hook->GetTransform();
@@ -116,9 +117,10 @@ void Player::Shoot() {
         .SetLink(*this);
 
     seqEnd = engine::Sequence::Create();
-    seqEnd.Append(engine::TweenMove(viewTransform, startPos, shootTime * RETURN_SHARE)
-                      .SetEase(engine::Ease::Linear)
-                      .OnUpdate([this] { UpdateRopeBack(); }))
+    seqEnd
+        .Append(engine::TweenMove(viewTransform, startPos, shootTime * RETURN_SHARE)
+                    .SetEase(engine::Ease::Linear)
+                    .OnUpdate([this] { UpdateRopeBack(); }))
         .AppendCallback([this] { EndThrow(); })
         .SetLink(*this)
         .Pause();
@@ -187,7 +189,8 @@ void Player::TryHook() {
         if (!near(hit)) continue;
         ILoot* item = hit.object->GetComponent<ILoot>();
         if (!item) continue;
-        if (std::any_of(loot.begin(), loot.end(), [&](const CaughtLoot& caught) { return caught.loot == item; }))
+        if (std::any_of(loot.begin(), loot.end(),
+                        [&](const CaughtLoot& caught) { return caught.loot == item; }))
             continue;
         item->Grab();
         loot.push_back({engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(item)), item});

@@ -13,7 +13,8 @@ namespace game {
 void PlayerInput::OnCreate() {
     _joystick = engine::Ref<engine::Joystick>(GetWorld().FindFirst<engine::Joystick>());
     if (!_joystick) {
-        support::PlatformLog::Error("PlayerInput on " + GetSceneObject().Name() + ": the scene has no Joystick");
+        support::PlatformLog::Error("PlayerInput on " + GetSceneObject().Name() +
+                                    ": the scene has no Joystick");
         return;
     }
     _joystick->OnPress.Add(this, &PlayerInput::InputEnable);
@@ -21,7 +22,8 @@ void PlayerInput::OnCreate() {
 }
 
 void PlayerInput::OnFirstFrame() {
-    if (Level* level = CurrentLevel(); level && level->Player()) player = engine::Ref<Player>(level->Player());
+    if (Level* level = CurrentLevel(); level && level->Player())
+        player = engine::Ref<Player>(level->Player());
 }
 
 void PlayerInput::OnDestroy() {

@@ -5,9 +5,9 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Instantiate.h"
-#include "services/AudioManager.h"
 #include "game/loot/AccumulativeLoot.h"
 #include "game/loot/CoinCollector.h"
+#include "services/AudioManager.h"
 #include "support/log/PlatformLog.h"
 #include "support/random/Random.h"
 
@@ -117,7 +117,8 @@ void RaftBuilder::UpdateMoveFx() {
     PlaceWake(1, Segment::Left, Segment::LeftBottom);
     PlaceWake(2, Segment::Right, Segment::RightBottom);
     if (Exists(Segment::Middle) && _moveFx[0]) {
-        const RaftSegment* at = GetSegment(Exists(Segment::MiddleBottom) ? Segment::MiddleBottom : Segment::Middle);
+        const RaftSegment* at =
+            GetSegment(Exists(Segment::MiddleBottom) ? Segment::MiddleBottom : Segment::Middle);
         _moveFx[0]->GetTransform().SetPosition(at->GetTransform().Position());
     }
 }
@@ -242,13 +243,15 @@ void RaftBuilder::TryAddItemInFreePoint(AccumulativeLoot& loot) {
     for (std::size_t i = 1; i < segments.size(); ++i) {
         RaftSegment* segment = segments[i].Get();
         if (!segment || !segment->ActiveSelf()) continue;
-        if (LootPoint* point = segment->GetLootPoints().GetFreePointForNextLoot()) candidates.push_back(point);
+        if (LootPoint* point = segment->GetLootPoints().GetFreePointForNextLoot())
+            candidates.push_back(point);
     }
     if (candidates.empty()) {
         loot.Swim();
         return;
     }
-    LootPoint& chosen = *candidates[static_cast<std::size_t>(support::Random::Range(0, static_cast<std::int32_t>(candidates.size())))];
+    LootPoint& chosen = *candidates[static_cast<std::size_t>(
+        support::Random::Range(0, static_cast<std::int32_t>(candidates.size())))];
     chosen.RemoveLoot();
     chosen.SetLoot(loot);
 }

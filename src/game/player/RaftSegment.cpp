@@ -115,7 +115,8 @@ void RaftSegment::DamagePart(float damage) {
     const auto written = fmt::format_to_n(line.data(), line.size(), "DamagePart {}", GetSceneObject().Name());
     support::PlatformLog::Info(std::string_view(line.data(), std::min(written.size, line.size())));
     const bool standing = ActiveSelf();
-    if (services::AudioManager* audio = services::AudioManager::Instance(); audio && standing) audio->Play("hit");
+    if (services::AudioManager* audio = services::AudioManager::Instance(); audio && standing)
+        audio->Play("hit");
     _health -= damage;
     Paint();
     OnDamage.Raise();

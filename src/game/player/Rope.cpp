@@ -67,9 +67,10 @@ engine::Routine Rope::_WaveRope() {
         if (engine::Polyline* line = Line())
             for (std::size_t i = 0; i < n && i < line->PointCount(); ++i) {
                 const float u = static_cast<float>(i) / static_cast<float>(n);
-                line->SetPoint(i, Lerp(_startPos, _currentPos, u) +
-                                      UP * ropeCurveWaves.Evaluate(t * static_cast<float>(ropeWavesWobble) + u) *
-                                          static_cast<float>(ropeWavesRange));
+                line->SetPoint(i,
+                               Lerp(_startPos, _currentPos, u) +
+                                   UP * ropeCurveWaves.Evaluate(t * static_cast<float>(ropeWavesWobble) + u) *
+                                       static_cast<float>(ropeWavesRange));
             }
         t += GetWorld().GetTime().DeltaTime();
         co_await engine::NextFrame();

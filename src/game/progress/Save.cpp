@@ -46,7 +46,8 @@ std::vector<std::string> SplitAtStops(std::string_view text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t stop = text.find('.', start);
-        pieces.emplace_back(text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
+        pieces.emplace_back(
+            text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
         if (stop == std::string_view::npos) return pieces;
         start = stop + 1;
     }
@@ -65,7 +66,8 @@ std::int32_t Mod(std::int64_t value, std::int64_t by) {
 
 Save::Save() : Save(engine::Preferences::Current(), GameSettings::Levels) {}
 
-Save::Save(engine::Preferences& store, const LevelSettings& catalogue) : _store(store), _catalogue(catalogue) {
+Save::Save(engine::Preferences& store, const LevelSettings& catalogue)
+    : _store(store), _catalogue(catalogue) {
     RegisterReset();
     _levelNumber = 1;
     if (FirstEntryIntoTheGame(_store)) {
@@ -175,7 +177,8 @@ void Save::IncLevel() {
         StoreSequence(_levelSequence);
         OnTutorialComplete.Raise();
     }
-    if (static_cast<std::size_t>(GetProgressInSequence()) + 1 >= _levelSequence.size()) CreateShuffleSequence();
+    if (static_cast<std::size_t>(GetProgressInSequence()) + 1 >= _levelSequence.size())
+        CreateShuffleSequence();
     ++_levelNumber;
 }
 
@@ -187,8 +190,8 @@ void Save::ChangeCoinsAmount(std::int32_t value) {
 void Save::Update() {
     _store.SetInt(COMPLETED_LEVELS_KEY, LevelNumber());
     _store.SetInt(COIN_KEY, Coins());
-    PlatformLog::Info(fmt::format("Player save updated: level {0} by id {1}, coins {2}, version {3}", LevelNumber(),
-                                  LevelIdText(), Coins(), CURRENT_VERSION));
+    PlatformLog::Info(fmt::format("Player save updated: level {0} by id {1}, coins {2}, version {3}",
+                                  LevelNumber(), LevelIdText(), Coins(), CURRENT_VERSION));
 }
 
 // --- creation, loading, repair ---
@@ -227,15 +230,17 @@ bool Save::StoredValuesOutOfRange() const {
 
 bool Save::SaveWithCollision() {
     const std::string_view keys[] = {COMPLETED_LEVELS_KEY, COIN_KEY, LEVEL_SEQUENCE_KEY, VERSION_KEY};
-    if (std::any_of(std::begin(keys), std::end(keys), [&](std::string_view key) { return !_store.HasKey(key); })) {
+    if (std::any_of(std::begin(keys), std::end(keys),
+                    [&](std::string_view key) { return !_store.HasKey(key); })) {
         PlatformLog::Info("Saves have insufficientData");
         for (std::string_view key : keys)
             PlatformLog::Info(fmt::format("{0} {1}", key, TrueFalse(_store.HasKey(key))));
         return true;
     }
     if (StoredValuesOutOfRange()) {
-        PlatformLog::Info(fmt::format("Saves have values out of range: {0} {1}, {2} {3}", COMPLETED_LEVELS_KEY,
-                                      _store.GetInt(COMPLETED_LEVELS_KEY), COIN_KEY, _store.GetInt(COIN_KEY)));
+        PlatformLog::Info(fmt::format("Saves have values out of range: {0} {1}, {2} {3}",
+                                      COMPLETED_LEVELS_KEY, _store.GetInt(COMPLETED_LEVELS_KEY), COIN_KEY,
+                                      _store.GetInt(COIN_KEY)));
         return true;
     }
     const std::vector<std::int32_t> stored = LoadSequence();
@@ -287,16 +292,17 @@ void Save::FixCollision() {
     } else {
         SetDefaultSequenceInLevelSequence(!TutorialIsOver());
     }
-    PlatformLog::Info(fmt::format("Save collision fixed! level {0} by id {1}, coins {2}, version {3}", LevelNumber(),
-                                  LevelIdText(), Coins(), CURRENT_VERSION));
+    PlatformLog::Info(fmt::format("Save collision fixed! level {0} by id {1}, coins {2}, version {3}",
+                                  LevelNumber(), LevelIdText(), Coins(), CURRENT_VERSION));
 }
 
 // A sequence that parsed to no id at the current position (an empty one passes every check above)
 // would leave the session nothing to load: build it anew by the rules a repair uses.
 void Save::EnsureCurrentLevel() {
     if (HasLevelID()) return;
-    PlatformLog::Warning(fmt::format("Level sequence \"{0}\" has no level at position {1}; building a new one",
-                                     _store.GetString(LEVEL_SEQUENCE_KEY), GetIndexLevelID()));
+    PlatformLog::Warning(
+        fmt::format("Level sequence \"{0}\" has no level at position {1}; building a new one",
+                    _store.GetString(LEVEL_SEQUENCE_KEY), GetIndexLevelID()));
     if (static_cast<std::int64_t>(_levelNumber) > TutorialCount() + DefaultCount())
         CreateShuffleSequence();
     else
@@ -337,7 +343,8 @@ void Save::CreateShuffleSequence() {
         if (pool.empty()) pool = normal;
         // A catalogue without normal levels has nothing to draw from.
         if (pool.empty()) break;
-        const auto index = static_cast<std::size_t>(support::Random::Range(0, static_cast<std::int32_t>(pool.size())));
+        const auto index =
+            static_cast<std::size_t>(support::Random::Range(0, static_cast<std::int32_t>(pool.size())));
         result.push_back(pool[index]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
     }

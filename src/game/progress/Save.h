@@ -38,9 +38,9 @@ public:
     static constexpr std::string_view LEGACY_LEVEL_KEY = "level";
     static constexpr float CURRENT_VERSION = 0.01f;
     // Every key the record keeps, the legacy one included: what starting over deletes.
-    static constexpr std::string_view PROGRESS_KEYS[] = {COMPLETED_LEVELS_KEY, LEVEL_SEQUENCE_KEY, COIN_KEY,
-                                                         ITEMS_KEY,            VERSION_KEY,        LEVEL_REWARD_PROGRESS,
-                                                         LEGACY_LEVEL_KEY};
+    static constexpr std::string_view PROGRESS_KEYS[] = {
+        COMPLETED_LEVELS_KEY, LEVEL_SEQUENCE_KEY,    COIN_KEY,        ITEMS_KEY,
+        VERSION_KEY,          LEVEL_REWARD_PROGRESS, LEGACY_LEVEL_KEY};
     static constexpr std::int32_t LEVEL_COUNT_IN_MINI_SEQUENCE = 10;
 
     // Raised when the tutorial ids are dropped from the sequence. Static state of the current world:

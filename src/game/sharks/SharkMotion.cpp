@@ -106,7 +106,8 @@ engine::Routine SharkMotion::CirclingMotion() {
         const float here = glm::radians(theta), next = glm::radians(theta + step);
         transform.SetPosition({radius * std::cos(here), height, radius * std::sin(here)});
         const glm::vec3 ahead{radius * std::cos(next), height, radius * std::sin(next)};
-        transform.SetRotation(Slerp(transform.Rotation(), Facing(transform.Position(), ahead, transform.Rotation()),
+        transform.SetRotation(Slerp(transform.Rotation(),
+                                    Facing(transform.Position(), ahead, transform.Rotation()),
                                     rotationSpeed * DeltaTime()));
         theta += step;
         trajectoryRadius -= DeltaTime() * radiusChangingSpeed;
@@ -125,10 +126,11 @@ engine::Routine SharkMotion::Approach(glm::vec3 target, glm::quat facing, float 
 
 engine::Routine SharkMotion::MoveToRaft() {
     RaftBuilder* raft = CurrentRaft();
-    targetSegment = engine::Ref<RaftSegment>(raft ? raft->GetNearSegment(GetTransform().Position()) : nullptr);
+    targetSegment =
+        engine::Ref<RaftSegment>(raft ? raft->GetNearSegment(GetTransform().Position()) : nullptr);
     if (!targetSegment) co_return;
-    const engine::Transform& eating = targetSegment->eatingPosition ? *targetSegment->eatingPosition
-                                                                   : targetSegment->GetTransform();
+    const engine::Transform& eating =
+        targetSegment->eatingPosition ? *targetSegment->eatingPosition : targetSegment->GetTransform();
     const glm::vec3 target = eating.Position();
     const glm::quat facing = Facing(GetTransform().Position(), target, GetTransform().Rotation());
     co_await Approach(target, facing, attackSpeed);
@@ -145,7 +147,8 @@ engine::Routine SharkMotion::ReturnOnCircle(float radius, float swimmingSpeed) {
 
 engine::Routine SharkMotion::_Diving() {
     for (;;) {
-        GetTransform().SetPosition(GetTransform().Position() + glm::vec3(0, -1, 0) * DeltaTime() * divingSpeed);
+        GetTransform().SetPosition(GetTransform().Position() +
+                                   glm::vec3(0, -1, 0) * DeltaTime() * divingSpeed);
         co_await engine::NextFrame();
     }
 }

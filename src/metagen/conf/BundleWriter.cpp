@@ -59,7 +59,8 @@ std::vector<std::uint8_t> BundleWriter::RecordBytes(IMetaStruct& record) {
     return stream.ToVector();
 }
 
-std::vector<std::uint8_t> BundleWriter::Lz4Stored(std::uint32_t decodedSize, std::span<const std::uint8_t> block) {
+std::vector<std::uint8_t> BundleWriter::Lz4Stored(std::uint32_t decodedSize,
+                                                  std::span<const std::uint8_t> block) {
     std::vector<std::uint8_t> stored;
     stored.reserve(4 + block.size());
     AppendLittleEndian32(stored, decodedSize);

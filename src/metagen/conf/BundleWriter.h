@@ -36,7 +36,8 @@ public:
     // The record as MessagePack: the bytes of an FMT_BIN entry. Raises as Meta::Sync does.
     static std::vector<std::uint8_t> RecordBytes(IMetaStruct& record);
     // The bytes of an FMT_LZ4 entry: decodedSize as 4 bytes little-endian, then the LZ4 block.
-    static std::vector<std::uint8_t> Lz4Stored(std::uint32_t decodedSize, std::span<const std::uint8_t> block);
+    static std::vector<std::uint8_t> Lz4Stored(std::uint32_t decodedSize,
+                                               std::span<const std::uint8_t> block);
 
 private:
     std::uint32_t _version;

@@ -4,6 +4,8 @@
 
 namespace metagen {
 
-const RecordType* ConfEntry::class_type() const { return game::AutogenBundle::id2type(class_id); }
+const RecordType* ConfEntry::class_type() const {
+    return game::AutogenBundle::id2type(class_id);
+}
 
 }  // namespace metagen

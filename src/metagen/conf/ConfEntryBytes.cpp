@@ -45,8 +45,9 @@ MsgPackDataReader& ConfEntryBytes::Open(const ConfEntry& entry, support::Stream&
             bytes = ReadReferencedFile(entry, bytes);
             break;
         default:
-            throw ConfigsError(entry.id, entry.stream_pos,
-                               "format " + std::to_string(entry.format) + " (FMT_LZ4_REF) cannot be resolved");
+            throw ConfigsError(
+                entry.id, entry.stream_pos,
+                "format " + std::to_string(entry.format) + " (FMT_LZ4_REF) cannot be resolved");
     }
     _record.Attach(bytes);
     _reader.setPos(0);
@@ -72,13 +73,14 @@ std::span<const std::uint8_t> ConfEntryBytes::Decompress(const ConfEntry& entry,
     const std::uint64_t reachable = LZ4_MAX_RATIO * compressed.size();
     if (declared > reachable)
         throw ConfigsError(entry.id, entry.stream_pos,
-                           "LZ4 entry declares " + std::to_string(declared) + " decoded bytes, more than its " +
-                               std::to_string(compressed.size()) + " compressed bytes can give (at most " +
-                               std::to_string(reachable) + ")");
+                           "LZ4 entry declares " + std::to_string(declared) +
+                               " decoded bytes, more than its " + std::to_string(compressed.size()) +
+                               " compressed bytes can give (at most " + std::to_string(reachable) + ")");
     if (declared > MAX_RECORD_SIZE)
         throw ConfigsError(entry.id, entry.stream_pos,
-                           "LZ4 entry declares " + std::to_string(declared) + " decoded bytes, more than the " +
-                               std::to_string(MAX_RECORD_SIZE) + " a record may have");
+                           "LZ4 entry declares " + std::to_string(declared) +
+                               " decoded bytes, more than the " + std::to_string(MAX_RECORD_SIZE) +
+                               " a record may have");
 
     _compressed.Attach(compressed);
     _decoder.Reset(_compressed);
@@ -93,8 +95,9 @@ std::span<const std::uint8_t> ConfEntryBytes::Decompress(const ConfEntry& entry,
         produced += got;
     }
     if (produced == declared && _decoder.ReadByte() != -1)
-        throw ConfigsError(entry.id, entry.stream_pos,
-                           "LZ4 entry decodes to more than the " + std::to_string(declared) + " bytes it declares");
+        throw ConfigsError(
+            entry.id, entry.stream_pos,
+            "LZ4 entry decodes to more than the " + std::to_string(declared) + " bytes it declares");
     return std::span<const std::uint8_t>(_decoded).first(produced);
 }
 

@@ -56,7 +56,8 @@ public:
 private:
     std::span<const std::uint8_t> ReadStored(const ConfEntry& entry, support::Stream& source);
     std::span<const std::uint8_t> Decompress(const ConfEntry& entry, std::span<const std::uint8_t> stored);
-    std::span<const std::uint8_t> ReadReferencedFile(const ConfEntry& entry, std::span<const std::uint8_t> stored);
+    std::span<const std::uint8_t> ReadReferencedFile(const ConfEntry& entry,
+                                                     std::span<const std::uint8_t> stored);
 
     Lz4DecoderStream _decoder;
     std::vector<std::uint8_t> _decoded;

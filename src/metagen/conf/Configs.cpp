@@ -40,9 +40,11 @@ bool Configs::Load(std::unique_ptr<support::Stream> source) {
         return Check(false, std::string("Header read error: ") + error.what());
     }
     const std::span<const std::uint8_t, HEADER_BYTES> fields(header);
-    _header = {fields[0], ReadLittleEndian32(fields.subspan<1, 4>()), ReadLittleEndian32(fields.subspan<5, 4>())};
-    support::Log::Info("Configs format: " + std::to_string(_header.format) + ", version: " +
-                       std::to_string(_header.version) + ", header size:" + std::to_string(_header.headerSize));
+    _header = {fields[0], ReadLittleEndian32(fields.subspan<1, 4>()),
+               ReadLittleEndian32(fields.subspan<5, 4>())};
+    support::Log::Info("Configs format: " + std::to_string(_header.format) +
+                       ", version: " + std::to_string(_header.version) +
+                       ", header size:" + std::to_string(_header.headerSize));
     if (_header.format != BIN_REGULAR) return Check(false, "Unknown format");
 
     MsgPackDataReader table(*_source);
@@ -102,7 +104,8 @@ void Configs::ReadEntries(MsgPackDataReader& table, std::int32_t count, std::opt
     }
 }
 
-std::optional<std::string> Configs::ReadEntry(MsgPackDataReader& table, std::optional<std::uint32_t>& unkeptFormat) {
+std::optional<std::string> Configs::ReadEntry(MsgPackDataReader& table,
+                                              std::optional<std::uint32_t>& unkeptFormat) {
     unkeptFormat.reset();
     if (table.BeginContainer() != MetaIoError::NONE) return "bad array";
     // The size, the last item, is read signed; its 32 bits are kept alike.
@@ -180,7 +183,9 @@ std::uint32_t Configs::ValidID(std::string_view strid) const {
     return entry->id;
 }
 
-std::string Configs::StrID(std::uint32_t id) { return Get<game::ConfBase>(id)->strid; }
+std::string Configs::StrID(std::uint32_t id) {
+    return Get<game::ConfBase>(id)->strid;
+}
 
 std::uint32_t Configs::ID(std::string_view strid) {
     static constexpr std::string_view SUFFIX = ".conf.js";
@@ -195,9 +200,13 @@ std::uint32_t Configs::ID(std::string_view strid) {
     return Crc32::FinalizeHash(crc) & Hash::MASK_28;
 }
 
-std::uint32_t Configs::GenId() { return last_gen_id++; }
+std::uint32_t Configs::GenId() {
+    return last_gen_id++;
+}
 
-void Configs::ResetGenIds() { last_gen_id = MIN_GEN_ID; }
+void Configs::ResetGenIds() {
+    last_gen_id = MIN_GEN_ID;
+}
 
 void Configs::Release(const game::ConfBase& record) {
     const std::int64_t index = IndexOf(record.id);
@@ -271,8 +280,8 @@ std::shared_ptr<game::ConfBase> Configs::Resolve(std::int64_t index) {
     const MetaSyncContext context = MetaSyncContext::NewForRead(&game::AutogenBundle::createById, reader);
     const MetaIoError error = Meta::SyncSafe(context, *made);
     if (error != MetaIoError::NONE) {
-        support::Error::Verify(!strict_loading_verification, "Bad config read " + std::to_string(entry.id) + " " +
-                                                                 std::string(MetaIoErrorName(error)));
+        support::Error::Verify(!strict_loading_verification, "Bad config read " + std::to_string(entry.id) +
+                                                                 " " + std::string(MetaIoErrorName(error)));
         return nullptr;
     }
     std::shared_ptr<game::ConfBase> conf = std::dynamic_pointer_cast<game::ConfBase>(made);

@@ -167,8 +167,8 @@ public:
     // table order; a callback returning bool stops the walk at the first false. Records a tolerated
     // read failure left out are skipped. Resolution failures raise out of the walk.
     template <class T, class Callback>
-        requires std::invocable<Callback&, const std::shared_ptr<T>&>
-    void Foreach(Callback&& callback) {
+    requires std::invocable < Callback&, const std::shared_ptr<T>
+    & > void Foreach(Callback&& callback) {
         const RecordType& wanted = game::AutogenBundle::typeOf<T>();
         for (std::size_t index = 0; index < _data.size(); ++index) {
             const RecordType* type = _data[index].class_type();
@@ -193,7 +193,8 @@ private:
     void ReadEntries(MsgPackDataReader& table, std::int32_t count, std::optional<std::string>& failure,
                      std::optional<std::uint32_t>& unkeptFormat);
     // One row read value by value; the failure text, or none.
-    std::optional<std::string> ReadEntry(MsgPackDataReader& table, std::optional<std::uint32_t>& unkeptFormat);
+    std::optional<std::string> ReadEntry(MsgPackDataReader& table,
+                                         std::optional<std::uint32_t>& unkeptFormat);
     // Checks the items of a row in their order, taking each with take(item, value) (false when it
     // cannot be read), and appends the entry, counted in the stats; the failure text, or none.
     template <class Take>

@@ -11,8 +11,8 @@ std::size_t EntryIndex::Fill(std::span<const ConfEntry> entries) {
     Clear();
     const std::size_t count = entries.size();
     _ids.Reserve(count);
-    _strids.Reserve(static_cast<std::size_t>(
-        std::count_if(entries.begin(), entries.end(), [](const ConfEntry& entry) { return entry.strid != 0; })));
+    _strids.Reserve(static_cast<std::size_t>(std::count_if(
+        entries.begin(), entries.end(), [](const ConfEntry& entry) { return entry.strid != 0; })));
     for (std::size_t index = 0; index < count; ++index) {
         if (index + AHEAD < count) {
             const ConfEntry& ahead = entries[index + AHEAD];

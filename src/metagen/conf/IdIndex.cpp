@@ -14,7 +14,9 @@ void IdIndex::Reserve(std::size_t count) {
     if (count * 2 > _slots.size()) Rehash(std::bit_ceil(std::max(MIN_CAPACITY, count * 2)));
 }
 
-void IdIndex::Grow() { Rehash(std::max(MIN_CAPACITY, _slots.size() * 2)); }
+void IdIndex::Grow() {
+    Rehash(std::max(MIN_CAPACITY, _slots.size() * 2));
+}
 
 void IdIndex::Clear() {
     _slots.clear();

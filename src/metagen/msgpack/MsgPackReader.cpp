@@ -19,16 +19,19 @@ constexpr std::size_t PAYLOAD_CHUNK = 64 * 1024;
 constexpr std::array<std::int8_t, 32> LONG_FURTHER_BYTES = [] {
     std::array<std::int8_t, 32> further{};
     for (auto& count : further) count = -1;
-    const auto set = [&](TypePrefixes type, std::int8_t count) { further[static_cast<std::uint8_t>(type) - 0xC0] = count; };
+    const auto set = [&](TypePrefixes type, std::int8_t count) {
+        further[static_cast<std::uint8_t>(type) - 0xC0] = count;
+    };
     for (const TypePrefixes type : {TypePrefixes::Nil, TypePrefixes::False, TypePrefixes::True}) set(type, 0);
     for (const TypePrefixes type : {TypePrefixes::UInt8, TypePrefixes::Int8}) set(type, 1);
-    for (const TypePrefixes type : {TypePrefixes::UInt16, TypePrefixes::Int16, TypePrefixes::Raw16, TypePrefixes::Array16,
-                                    TypePrefixes::Map16})
+    for (const TypePrefixes type : {TypePrefixes::UInt16, TypePrefixes::Int16, TypePrefixes::Raw16,
+                                    TypePrefixes::Array16, TypePrefixes::Map16})
         set(type, 2);
-    for (const TypePrefixes type : {TypePrefixes::Float, TypePrefixes::UInt32, TypePrefixes::Int32, TypePrefixes::Raw32,
-                                    TypePrefixes::Array32, TypePrefixes::Map32})
+    for (const TypePrefixes type : {TypePrefixes::Float, TypePrefixes::UInt32, TypePrefixes::Int32,
+                                    TypePrefixes::Raw32, TypePrefixes::Array32, TypePrefixes::Map32})
         set(type, 4);
-    for (const TypePrefixes type : {TypePrefixes::Double, TypePrefixes::UInt64, TypePrefixes::Int64}) set(type, 8);
+    for (const TypePrefixes type : {TypePrefixes::Double, TypePrefixes::UInt64, TypePrefixes::Int64})
+        set(type, 8);
     return further;
 }();
 

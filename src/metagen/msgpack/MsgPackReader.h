@@ -2,8 +2,8 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <utility>
@@ -56,14 +56,16 @@ public:
     }
     // PositiveFixNum, UInt8, UInt16, UInt32 (not UInt64).
     bool IsUnsigned() const {
-        return _type == TypePrefixes::PositiveFixNum || (_type >= TypePrefixes::UInt8 && _type <= TypePrefixes::UInt32);
+        return _type == TypePrefixes::PositiveFixNum ||
+               (_type >= TypePrefixes::UInt8 && _type <= TypePrefixes::UInt32);
     }
     bool IsBoolean() const { return _type == TypePrefixes::False || _type == TypePrefixes::True; }
     bool IsRaw() const {
         return _type == TypePrefixes::FixRaw || _type == TypePrefixes::Raw16 || _type == TypePrefixes::Raw32;
     }
     bool IsArray() const {
-        return _type == TypePrefixes::FixArray || _type == TypePrefixes::Array16 || _type == TypePrefixes::Array32;
+        return _type == TypePrefixes::FixArray || _type == TypePrefixes::Array16 ||
+               _type == TypePrefixes::Array32;
     }
     bool IsMap() const {
         return _type == TypePrefixes::FixMap || _type == TypePrefixes::Map16 || _type == TypePrefixes::Map32;
@@ -195,14 +197,16 @@ private:
     // so that no item needs a bounds check of its own and every one is taken as four bytes shifted
     // down to its width, with no branch on the width.
     template <std::size_t N>
-    static const std::uint8_t* DecodeRoomyIntegerArray(const std::uint8_t* at, std::array<std::uint32_t, N>& values) {
+    static const std::uint8_t* DecodeRoomyIntegerArray(const std::uint8_t* at,
+                                                       std::array<std::uint32_t, N>& values) {
         if (*at != (0x90u | N)) return nullptr;
         ++at;
         for (std::uint32_t& value : values) {
             const std::uint8_t first = *at;
             if (first <= 0x7F || first >= 0xE0) {
                 // Both fixnums: the byte as a signed byte.
-                value = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(first)));
+                value =
+                    static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(first)));
                 ++at;
                 continue;
             }
@@ -210,7 +214,8 @@ private:
             if (count == 0) return nullptr;
             const std::uint32_t word = BigEndian32(at + 1);
             const auto shift = static_cast<unsigned>(32 - 8 * count);
-            value = first <= 0xCE ? word >> shift : static_cast<std::uint32_t>(static_cast<std::int32_t>(word) >> shift);
+            value = first <= 0xCE ? word >> shift
+                                  : static_cast<std::uint32_t>(static_cast<std::int32_t>(word) >> shift);
             at += 1 + count;
         }
         return at;

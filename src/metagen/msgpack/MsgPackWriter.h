@@ -137,12 +137,15 @@ public:
             EncodePrefixed<4>(at, TypePrefixes::Int32, bits);
         }
     }
-    static void Encode(std::uint8_t*& at, bool value) { *at++ = Prefix(value ? TypePrefixes::True : TypePrefixes::False); }
+    static void Encode(std::uint8_t*& at, bool value) {
+        *at++ = Prefix(value ? TypePrefixes::True : TypePrefixes::False);
+    }
     static void Encode(std::uint8_t*& at, float value) {
         EncodePrefixed<4>(at, TypePrefixes::Float, std::bit_cast<std::uint32_t>(value));
     }
     static void EncodeArrayHeader(std::uint8_t*& at, std::uint32_t count) {
-        EncodeLengthHeader(at, TypePrefixes::FixArray, 16, TypePrefixes::Array16, TypePrefixes::Array32, count);
+        EncodeLengthHeader(at, TypePrefixes::FixArray, 16, TypePrefixes::Array16, TypePrefixes::Array32,
+                           count);
     }
 
     // The most bytes a number or a header takes, and a bounded run may take.
@@ -173,7 +176,8 @@ private:
     template <std::size_t SIZE>
     static void EncodePrefixed(std::uint8_t*& at, TypePrefixes prefix, std::uint32_t value) {
         at[0] = Prefix(prefix);
-        for (std::size_t i = 0; i < SIZE; ++i) at[1 + i] = static_cast<std::uint8_t>(value >> (8 * (SIZE - 1 - i)));
+        for (std::size_t i = 0; i < SIZE; ++i)
+            at[1 + i] = static_cast<std::uint8_t>(value >> (8 * (SIZE - 1 - i)));
         at += 1 + SIZE;
     }
     // Room for `size` more bytes in the batch, flushing it first when they do not fit.

@@ -28,7 +28,8 @@ std::string Reversed(std::string_view text) {
     }
     std::string reversed;
     reversed.reserve(text.size());
-    for (auto character = characters.rbegin(); character != characters.rend(); ++character) reversed += *character;
+    for (auto character = characters.rbegin(); character != characters.rend(); ++character)
+        reversed += *character;
     return reversed;
 }
 

@@ -13,10 +13,14 @@ namespace support {
 namespace {
 int OpenFlags(FileStream::Mode mode) {
     switch (mode) {
-        case FileStream::Mode::Read: return O_RDONLY;
-        case FileStream::Mode::CreateTruncate: return O_WRONLY | O_CREAT | O_TRUNC;
-        case FileStream::Mode::ReadWrite: return O_RDWR;
-        case FileStream::Mode::ReadWriteCreate: return O_RDWR | O_CREAT;
+        case FileStream::Mode::Read:
+            return O_RDONLY;
+        case FileStream::Mode::CreateTruncate:
+            return O_WRONLY | O_CREAT | O_TRUNC;
+        case FileStream::Mode::ReadWrite:
+            return O_RDWR;
+        case FileStream::Mode::ReadWriteCreate:
+            return O_RDWR | O_CREAT;
     }
     return O_RDONLY;
 }
@@ -72,7 +76,8 @@ std::int64_t FileStream::Position() const {
 
 void FileStream::SetPosition(std::int64_t position) {
     if (position < 0) throw std::out_of_range("FileStream '" + _path + "': negative position");
-    if (::lseek(Fd(), position, SEEK_SET) < 0) throw IoError::FromErrno("cannot seek in '" + _path + "'", errno);
+    if (::lseek(Fd(), position, SEEK_SET) < 0)
+        throw IoError::FromErrno("cannot seek in '" + _path + "'", errno);
 }
 
 std::int64_t FileStream::Length() const {

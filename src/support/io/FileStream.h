@@ -13,10 +13,10 @@ namespace support {
 class FileStream final : public Stream {
 public:
     enum class Mode {
-        Read,              // an existing file, read-only
-        CreateTruncate,    // created or emptied, write-only
-        ReadWrite,         // an existing file, read and write
-        ReadWriteCreate,   // created when missing, read and write
+        Read,             // an existing file, read-only
+        CreateTruncate,   // created or emptied, write-only
+        ReadWrite,        // an existing file, read and write
+        ReadWriteCreate,  // created when missing, read and write
     };
 
     // Opens the file; throws IoError naming the path when it cannot. A file this creates is private

@@ -8,13 +8,16 @@
 
 namespace support {
 
-MemoryStream::MemoryStream(std::vector<std::uint8_t> bytes) : _owned(std::move(bytes)), _length(_owned.size()) {}
+MemoryStream::MemoryStream(std::vector<std::uint8_t> bytes)
+    : _owned(std::move(bytes)), _length(_owned.size()) {}
 
 MemoryStream::MemoryStream(std::span<std::uint8_t> memory, std::size_t length, bool writable) {
     Attach(memory, length, writable);
 }
 
-MemoryStream::MemoryStream(std::span<const std::uint8_t> bytes) { Attach(bytes); }
+MemoryStream::MemoryStream(std::span<const std::uint8_t> bytes) {
+    Attach(bytes);
+}
 
 void MemoryStream::Attach(std::span<std::uint8_t> memory, std::size_t length, bool writable) {
     if (length > memory.size())
@@ -83,16 +86,22 @@ void MemoryStream::SetLength(std::int64_t length) {
     _position = std::min(_position, _length);
 }
 
-void MemoryStream::Close() { _closed = true; }
+void MemoryStream::Close() {
+    _closed = true;
+}
 
 std::span<std::uint8_t> MemoryStream::Buffer() {
     if (_attached) return {_external, _externalCapacity};
     return {_owned.data(), _owned.size()};
 }
 
-std::size_t MemoryStream::Capacity() const { return _attached ? _externalCapacity : _owned.size(); }
+std::size_t MemoryStream::Capacity() const {
+    return _attached ? _externalCapacity : _owned.size();
+}
 
-std::uint8_t* MemoryStream::MutableBytes() { return _attached ? _external : _owned.data(); }
+std::uint8_t* MemoryStream::MutableBytes() {
+    return _attached ? _external : _owned.data();
+}
 
 void MemoryStream::EnsureCapacity(std::size_t capacity) {
     if (capacity <= Capacity()) return;

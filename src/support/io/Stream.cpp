@@ -9,7 +9,9 @@ int Stream::ReadByte() {
     return Read({&value, 1}) == 1 ? value : -1;
 }
 
-void Stream::WriteByte(std::uint8_t value) { Write({&value, 1}); }
+void Stream::WriteByte(std::uint8_t value) {
+    Write({&value, 1});
+}
 
 void Stream::ReadExactly(std::span<std::uint8_t> buffer) {
     std::size_t done = 0;

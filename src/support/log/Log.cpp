@@ -31,8 +31,8 @@ std::string Log::MakeLine(std::string_view text) {
 
     std::string line;
     line.reserve(64);
-    fmt::format_to(std::back_inserter(line), "{}:{}:{}.{} {}({}) {}\n", local.tm_hour, local.tm_min, local.tm_sec,
-                   millis, frame_count, tick_count, text);
+    fmt::format_to(std::back_inserter(line), "{}:{}:{}.{} {}({}) {}\n", local.tm_hour, local.tm_min,
+                   local.tm_sec, millis, frame_count, tick_count, text);
     return line;
 }
 
@@ -56,7 +56,9 @@ void Log::StrippedLine(const Hook& hook, bool warning, const std::string& line) 
     if (hook) hook(line);
 }
 
-const std::string& Log::GetHistory() { return History(); }
+const std::string& Log::GetHistory() {
+    return History();
+}
 
 void Log::Reset() {
     History().clear();

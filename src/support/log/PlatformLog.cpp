@@ -20,9 +20,12 @@ LogState& State() {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -37,11 +40,17 @@ void PlatformLog::Write(LogLevel level, std::string_view message) {
     for (Capture* capture : state.captures) capture->_lines.push_back({level, std::string(message)});
 }
 
-bool PlatformLog::SetEcho(bool echo) { return std::exchange(State().echo, echo); }
+bool PlatformLog::SetEcho(bool echo) {
+    return std::exchange(State().echo, echo);
+}
 
-PlatformLog::Capture::Capture() { State().captures.push_back(this); }
+PlatformLog::Capture::Capture() {
+    State().captures.push_back(this);
+}
 
-PlatformLog::Capture::~Capture() { std::erase(State().captures, this); }
+PlatformLog::Capture::~Capture() {
+    std::erase(State().captures, this);
+}
 
 bool PlatformLog::Capture::Contains(LogLevel level, std::string_view text) const {
     return std::any_of(_lines.begin(), _lines.end(), [&](const Line& line) {

@@ -10,8 +10,8 @@ constexpr std::uint32_t SEED_MULTIPLIER = 1812433253u;
 constexpr std::uint32_t EFFECTS_SEED_SALT = 0x9E3779B9u;
 
 Random::State& Current(RandomStream stream) {
-    static std::array<Random::State, 2> states{{{123456789u, 362436069u, 521288629u, 88675123u},
-                                                {123456789u, 362436069u, 521288629u, 88675123u}}};
+    static std::array<Random::State, 2> states{
+        {{123456789u, 362436069u, 521288629u, 88675123u}, {123456789u, 362436069u, 521288629u, 88675123u}}};
     return states[static_cast<std::size_t>(stream)];
 }
 
@@ -28,9 +28,13 @@ void Random::Seed(std::int32_t seed) {
     SeedState(Current(RandomStream::Effects), static_cast<std::uint32_t>(seed) ^ EFFECTS_SEED_SALT);
 }
 
-Random::State Random::GetState(RandomStream stream) { return Current(stream); }
+Random::State Random::GetState(RandomStream stream) {
+    return Current(stream);
+}
 
-void Random::SetState(const State& state, RandomStream stream) { Current(stream) = state; }
+void Random::SetState(const State& state, RandomStream stream) {
+    Current(stream) = state;
+}
 
 std::uint32_t Random::NextUInt(RandomStream stream) {
     auto& s = Current(stream);
@@ -53,7 +57,9 @@ float Random::Value(RandomStream stream) {
     return static_cast<float>(NextUInt(stream) & MANTISSA) / static_cast<float>(MANTISSA);
 }
 
-float Random::Range(float min, float max, RandomStream stream) { return min + (max - min) * Value(stream); }
+float Random::Range(float min, float max, RandomStream stream) {
+    return min + (max - min) * Value(stream);
+}
 
 glm::vec2 Random::InsideUnitCircle(RandomStream stream) {
     for (;;) {

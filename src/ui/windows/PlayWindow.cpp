@@ -34,8 +34,8 @@ void PlayWindow::PlaceCoinCamera() {
     if (!overlay || !icon || screen.x <= 0 || screen.y <= 0) return;
     const engine::ScreenRect rect = icon->GetScreenRect();
     // Screen rectangles run from the top-left; viewports from the bottom-left.
-    overlay->viewport = {rect.x / screen.x, (screen.y - rect.y - rect.height) / screen.y, rect.width / screen.x,
-                         rect.height / screen.y};
+    overlay->viewport = {rect.x / screen.x, (screen.y - rect.y - rect.height) / screen.y,
+                         rect.width / screen.x, rect.height / screen.y};
 }
 
 void PlayWindow::OnDestroy() {

@@ -55,22 +55,32 @@ TEST(AimPlanner, ChoosesTheWorthiestReachableThrow) {
     const Case cases[] = {
         {"nothing", {}, 4, std::nullopt},
         {"a surfaced shark before a board",
-         {Still(Sighting::Kind::Board, {0, 0, 4}), Still(Sighting::Kind::Shark, {2, 0, 0})}, 4, glm::vec3(2, 0, 0)},
+         {Still(Sighting::Kind::Board, {0, 0, 4}), Still(Sighting::Kind::Shark, {2, 0, 0})},
+         4,
+         glm::vec3(2, 0, 0)},
         {"a shark under water cannot be hit",
-         {Still(Sighting::Kind::Board, {0, 0, 4}), Still(Sighting::Kind::Shark, {2, 0, 0}, false)}, 4,
+         {Still(Sighting::Kind::Board, {0, 0, 4}), Still(Sighting::Kind::Shark, {2, 0, 0}, false)},
+         4,
          glm::vec3(0, 0, 4)},
-        {"a board before a cup", {Still(Sighting::Kind::Cup, {0, 0, 3}), Still(Sighting::Kind::Board, {0, 0, -3})}, 4,
+        {"a board before a cup",
+         {Still(Sighting::Kind::Cup, {0, 0, 3}), Still(Sighting::Kind::Board, {0, 0, -3})},
+         4,
          glm::vec3(0, 0, -3)},
         {"the nearer of two boards",
-         {Still(Sighting::Kind::Board, {0, 0, 7}), Still(Sighting::Kind::Board, {-3, 0, 0})}, 4, glm::vec3(-3, 0, 0)},
+         {Still(Sighting::Kind::Board, {0, 0, 7}), Still(Sighting::Kind::Board, {-3, 0, 0})},
+         4,
+         glm::vec3(-3, 0, 0)},
         {"two boards on one line before a nearer single one",
          {Still(Sighting::Kind::Board, {-3, 0, 0}), Still(Sighting::Kind::Board, {0, 0, 3}),
           Still(Sighting::Kind::Board, {0, 0, 6})},
-         4, glm::vec3(0, 0, 6)},
+         4,
+         glm::vec3(0, 0, 6)},
         {"out of reach", {Still(Sighting::Kind::Board, {0, 0, 12})}, 4, std::nullopt},
         {"at the raft's centre", {Still(Sighting::Kind::Board, {0.1f, 0, 0})}, 4, std::nullopt},
         {"a drifting board is led by its flight",
-         {Still(Sighting::Kind::Board, {1, 0, 6}, true, {0, 0, -2})}, 4, glm::vec3(1, 0, 5)},
+         {Still(Sighting::Kind::Board, {1, 0, 6}, true, {0, 0, -2})},
+         4,
+         glm::vec3(1, 0, 5)},
     };
     for (const Case& c : cases) {
         const auto plan = ChooseThrow(c.tracks, skill, c.segments);
@@ -83,9 +93,10 @@ TEST(AimPlanner, ChoosesTheWorthiestReachableThrow) {
 }
 
 TEST(AimPlanner, AFewSegmentsLeftPutASharkBeforeFourBoardsOnALine) {
-    const std::vector<Track> tracks{Still(Sighting::Kind::Shark, {6, 0, 0}), Still(Sighting::Kind::Board, {0, 0, 2}),
-                                    Still(Sighting::Kind::Board, {0, 0, 3}), Still(Sighting::Kind::Board, {0, 0, 4}),
-                                    Still(Sighting::Kind::Board, {0, 0, 5})};
+    const std::vector<Track> tracks{
+        Still(Sighting::Kind::Shark, {6, 0, 0}), Still(Sighting::Kind::Board, {0, 0, 2}),
+        Still(Sighting::Kind::Board, {0, 0, 3}), Still(Sighting::Kind::Board, {0, 0, 4}),
+        Still(Sighting::Kind::Board, {0, 0, 5})};
     EXPECT_FALSE(ChooseThrow(tracks, {8, 0.5f}, 6)->shark) << "a whole raft goes for the boards";
     EXPECT_TRUE(ChooseThrow(tracks, {8, 0.5f}, 2)->shark);
 }

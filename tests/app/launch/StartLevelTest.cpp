@@ -73,7 +73,8 @@ TEST_F(StartAtLevelTest, AnUnknownIdNamesItAndTheValidIdsAndTouchesNothing) {
         FAIL() << "no error for an id the catalogue lacks";
     } catch (const UnknownLevelError& error) {
         EXPECT_STREQ(error.what(),
-                     "--level 3: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to 2, 4 to 6, 9)");
+                     "--level 3: no level of the catalogue Data/LevelSettings has this id (valid ids: 1 to "
+                     "2, 4 to 6, 9)");
     }
     EXPECT_EQ(store.GetInt(Save::COMPLETED_LEVELS_KEY), 5);
     EXPECT_FALSE(store.HasKey(Save::LEVEL_SEQUENCE_KEY));

@@ -32,7 +32,9 @@ InputLog Sample() {
     return log;
 }
 
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
 TEST(InputLog, ReadsBackExactlyWhatWasWritten) {
     support::testing::TemporaryDirectory dir;

@@ -15,7 +15,9 @@ using engine::InputPhase;
 
 constexpr float FRAME = 1.0f / 60;
 
-engine::InputRecord Touch(InputPhase phase, float x) { return {engine::InputSource::Touch, phase, 1, 1, {x, 500}}; }
+engine::InputRecord Touch(InputPhase phase, float x) {
+    return {engine::InputSource::Touch, phase, 1, 1, {x, 500}};
+}
 
 // What the fingers did, frame by frame, as the game hears it.
 class Journal {

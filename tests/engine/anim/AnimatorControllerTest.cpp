@@ -53,7 +53,8 @@ TEST_F(AnimatorControllerTest, BrokenControllersNameFilePlaceAndProblem) {
         {R"("layers": [{"states": [{"name": "show", "next": "stya"}, {"name": "stay"}]}])",
          "/layers/0/states/0/next: expected a state of this layer (show, stay), got \"stya\""},
         {R"("layers": [{"states": [{"name": "a", "transitions": [{"to": "a", "conditions": [{"parameter": "p"}]}]}]}])",
-         "/layers/0/states/0/transitions/0/conditions/0/parameter: expected one of the controller's parameters "
+         "/layers/0/states/0/transitions/0/conditions/0/parameter: expected one of the controller's "
+         "parameters "
          "(none), got \"p\""},
         {R"("parameters": [{"name": "t", "kind": "Trigger"}],
             "layers": [{"states": [{"name": "a"}], "anyState": [{"to": "a", "conditions": [{"parameter": "t", "value": false}]}]}])",
@@ -75,7 +76,8 @@ TEST_F(AnimatorControllerTest, BrokenControllersNameFilePlaceAndProblem) {
         SCOPED_TRACE(c.body);
         auto& resources = WithFiles(
             {{"Ctl.json", std::string(R"({"type": "AnimatorController", )") + c.body + "}"},
-             {"Bad.json", R"({"type": "AnimationClip", "curves": [{"path": "", "property": "alpha", "keys": []}]})"}});
+             {"Bad.json",
+              R"({"type": "AnimationClip", "curves": [{"path": "", "property": "alpha", "keys": []}]})"}});
         log.Clear();
         const bool loaded = resources.Load<AnimatorController>("Ctl") != nullptr;
         // A broken clip leaves the state without a clip: logged, yet the controller itself loads.
@@ -104,8 +106,9 @@ TEST_F(AnimatorControllerTest, ClipTimeWrapsLoopingClipsAndHoldsOthers) {
 }
 
 TEST_F(AnimatorControllerTest, AnAnimatorsTemplateValuesAreChecked) {
-    WithFiles({{"A.json", R"({"components": [{"type": "Animator", "speed": -2}]})"},
-               {"B.json", R"({"components": [{"type": "Animator", "controller": {"resource": "Missing"}}]})"}});
+    WithFiles(
+        {{"A.json", R"({"components": [{"type": "Animator", "speed": -2}]})"},
+         {"B.json", R"({"components": [{"type": "Animator", "controller": {"resource": "Missing"}}]})"}});
     EXPECT_FALSE(LoadTemplate("A"));
     EXPECT_NE(Errors().find("A.json: /components/0/speed: expected a number >= 0, got -2"), std::string::npos)
         << Errors();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/trigonometric.hpp>
 
 #include "engine/anim/AnimFixture.h"
 
@@ -185,7 +185,8 @@ TEST_F(AnimatorTest, LaterLayersWinWhereTwoDriveTheSameChannel) {
     Frames(3);
     EXPECT_EQ(panel.LocalScale().x, 3);
     const float u = 3 * FRAME / 0.3f;  // flat tangents: the key values ease in and out
-    EXPECT_NEAR(panel.LocalPosition().y, -2 + 2 * (3 * u * u - 2 * u * u * u), 1e-4) << "the base layer still drives y";
+    EXPECT_NEAR(panel.LocalPosition().y, -2 + 2 * (3 * u * u - 2 * u * u * u), 1e-4)
+        << "the base layer still drives y";
 }
 
 // Unknown names and wrong kinds: one error line naming the object and what is missing; no change.
@@ -198,11 +199,16 @@ TEST_F(AnimatorTest, BadCallsLogALineAndChangeNothing) {
     const Case cases[] = {
         {"unknown state", [](Animator& a) { a.Play("shw"); }, "no state \"shw\" on any layer"},
         {"state on a layer without it", [](Animator& a) { a.Play("show", 1); }, "no layer 1"},
-        {"unknown bool", [](Animator& a) { a.SetBool("shown", true); }, "no parameter \"shown\"; the controller has: show"},
-        {"unknown id", [](Animator& a) { a.SetBool(Animator::StringToHash("x"), true); }, "no parameter with id"},
-        {"trigger call on a bool", [](Animator& a) { a.SetTrigger("show"); }, "\"show\" is a bool, not a trigger"},
-        {"bool read of an unknown", [](Animator& a) { EXPECT_FALSE(a.GetBool("nope")); }, "no parameter \"nope\""},
-        {"state name of a missing layer", [](Animator& a) { EXPECT_EQ(a.CurrentStateName(3), ""); }, "no layer 3"},
+        {"unknown bool", [](Animator& a) { a.SetBool("shown", true); },
+         "no parameter \"shown\"; the controller has: show"},
+        {"unknown id", [](Animator& a) { a.SetBool(Animator::StringToHash("x"), true); },
+         "no parameter with id"},
+        {"trigger call on a bool", [](Animator& a) { a.SetTrigger("show"); },
+         "\"show\" is a bool, not a trigger"},
+        {"bool read of an unknown", [](Animator& a) { EXPECT_FALSE(a.GetBool("nope")); },
+         "no parameter \"nope\""},
+        {"state name of a missing layer", [](Animator& a) { EXPECT_EQ(a.CurrentStateName(3), ""); },
+         "no layer 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,10 +239,12 @@ TEST_F(AnimatorTest, AnAnimatorWithoutControllerLogsInsteadOfCrashing) {
 
 TEST_F(AnimatorTest, AClipPathThatFindsNoNodeIsLoggedAndLeftOut) {
     auto files = WINDOW_FILES;
-    files["Window.json"] = R"({"components": [{"type": "Animator", "controller": {"resource": "Anim/Window"}}]})";
+    files["Window.json"] =
+        R"({"components": [{"type": "Animator", "controller": {"resource": "Anim/Window"}}]})";
     Animator& animator = SpawnAnimator(files, "Window");
-    EXPECT_NE(Errors().find("clip Anim/Show curve 0 drives \"Panel\", which is not a child path of \"Window\""),
-              std::string::npos)
+    EXPECT_NE(
+        Errors().find("clip Anim/Show curve 0 drives \"Panel\", which is not a child path of \"Window\""),
+        std::string::npos)
         << Errors();
     animator.Play("show");
     Frames(30);

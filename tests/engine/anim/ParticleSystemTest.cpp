@@ -65,7 +65,8 @@ TEST_F(ParticleSystemTest, SwitchingEmissionBackOnBurstsAgain) {
 TEST_F(ParticleSystemTest, TheSameSeedRepeatsTheSameParticles) {
     const auto run = [this](std::int32_t seed) {
         support::Random::Seed(seed);
-        ParticleSystem& system = Make(R"(, "rate": 0, "burst": 20, "startSpeed": 3, "spreadAngle": 40, "radius": 1)");
+        ParticleSystem& system =
+            Make(R"(, "rate": 0, "burst": 20, "startSpeed": 3, "spreadAngle": 40, "radius": 1)");
         Frames(5);
         std::vector<glm::vec3> positions;
         for (const Particle& particle : system.Particles()) positions.push_back(particle.position);
@@ -95,7 +96,8 @@ TEST_F(ParticleSystemTest, HeadingsStayInsideTheConeOfTheRotatedDirection) {
     ASSERT_EQ(system.ParticleCount(), 200u);
     for (const Particle& particle : system.Particles()) {
         EXPECT_NEAR(glm::length(particle.velocity), 2, 1e-4);
-        EXPECT_GE(glm::dot(glm::normalize(particle.velocity), glm::vec3(1, 0, 0)), std::cos(glm::radians(30.0f)) - 1e-4);
+        EXPECT_GE(glm::dot(glm::normalize(particle.velocity), glm::vec3(1, 0, 0)),
+                  std::cos(glm::radians(30.0f)) - 1e-4);
     }
 }
 
@@ -141,7 +143,8 @@ TEST_F(ParticleSystemTest, RimAndRadialSpeedShapeRingsAcrossTheDirection) {
 }
 
 TEST_F(ParticleSystemTest, ParticlesFallAgeAndChangeSizeAndColourOverLife) {
-    ParticleSystem& system = Make(R"(, "rate": 0, "burst": 1, "startSpeed": 0, "lifetime": 2, "startSize": 0.4,
+    ParticleSystem& system =
+        Make(R"(, "rate": 0, "burst": 1, "startSpeed": 0, "lifetime": 2, "startSize": 0.4,
         "gravity": [0, -10, 0],
         "sizeOverLife": [{"time": 0, "value": 1, "outTangent": -1}, {"time": 1, "value": 0, "inTangent": -1}],
         "colorOverLife": [{"time": 0, "color": "#FFFFFF"}, {"time": 1, "color": "#00000000"}])");
@@ -177,7 +180,8 @@ TEST_F(ParticleSystemTest, AFinishedSystemDestroysItselfWhenAsked) {
 // An effect of several systems is one tree: its root, done first, waits for the systems below it,
 // so spawning it on every catch leaves nothing behind once each copy has played.
 TEST_F(ParticleSystemTest, AnEffectTreeGoesOnceEverySystemInItHasPlayed) {
-    WithFiles({{"Fx.json", R"({"components": [{"type": "ParticleSystem", "rate": 0, "burst": 3, "duration": 0.05,
+    WithFiles(
+        {{"Fx.json", R"({"components": [{"type": "ParticleSystem", "rate": 0, "burst": 3, "duration": 0.05,
                                  "lifetime": 0.1, "destroyWhenDone": true}],
                 "children": [{"name": "Slow", "components": [{"type": "ParticleSystem", "rate": 0, "burst": 2,
                                  "duration": 0.05, "lifetime": 1}]},
@@ -214,14 +218,17 @@ TEST_F(ParticleSystemTest, BadTemplateValuesNameFileAndField) {
         {R"(, "burst": -2)", "/components/0/burst: expected an integer >= 0, got -2"},
         {R"(, "lifetime": 0)", "/components/0/lifetime: expected a number > 0, got 0"},
         {R"(, "maxParticles": 0)", "/components/0/maxParticles: expected an integer in 1..100000, got 0"},
-        {R"(, "spreadAngle": 200)", "/components/0/spreadAngle: expected a number in 0..180 (degrees), got 200"},
+        {R"(, "spreadAngle": 200)",
+         "/components/0/spreadAngle: expected a number in 0..180 (degrees), got 200"},
         {R"(, "gravity": [0, -9.8])", "/components/0/gravity: expected"},
-        {R"(, "colorOverLife": [{"time": 0, "color": "red"}])", "/components/0/colorOverLife/0/color: expected a colour"},
+        {R"(, "colorOverLife": [{"time": 0, "color": "red"}])",
+         "/components/0/colorOverLife/0/color: expected a colour"},
         {R"(, "emiting": true)", "/components/0/emiting: unknown field; expected one of: emitting, rate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        WithFiles({{"Fx.json", R"({"components": [{"type": "ParticleSystem")" + std::string(c.fields) + "}]}"}});
+        WithFiles(
+            {{"Fx.json", R"({"components": [{"type": "ParticleSystem")" + std::string(c.fields) + "}]}"}});
         log.Clear();
         EXPECT_FALSE(LoadTemplate("Fx"));
         EXPECT_NE(Errors().find(std::string("Fx.json: ") + c.logged), std::string::npos) << Errors();

@@ -54,7 +54,8 @@ public:
             world.Step(FRAME);
             report["playing after 30 frames"] = source.IsPlaying() ? "yes" : "no";
             int warnings = 0;
-            for (const auto& line : log.Lines()) warnings += line.text.find("no sound device") != std::string::npos;
+            for (const auto& line : log.Lines())
+                warnings += line.text.find("no sound device") != std::string::npos;
             report["device warnings"] = std::to_string(warnings);
         } else {
             // The mixer plays in real time: wait for the clip to end, a few seconds at most.
@@ -81,10 +82,12 @@ public:
     }
 };
 
-[[maybe_unused]] testing::Environment* const SCENARIO_PROCESS = testing::AddGlobalTestEnvironment(new ScenarioProcess);
+[[maybe_unused]] testing::Environment* const SCENARIO_PROCESS =
+    testing::AddGlobalTestEnvironment(new ScenarioProcess);
 
 // Runs a scenario in a fresh process with these variables added to the environment; answers its report.
-std::map<std::string, std::string> RunScenario(const std::string& name, const support::testing::TemporaryDirectory& dir,
+std::map<std::string, std::string> RunScenario(const std::string& name,
+                                               const support::testing::TemporaryDirectory& dir,
                                                std::map<std::string, std::string> variables) {
     variables[PROBE] = name;
     variables[REPORT] = dir / "report.txt";
@@ -111,10 +114,12 @@ std::map<std::string, std::string> RunScenario(const std::string& name, const su
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "scenario " << name << " ended with status " << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "scenario " << name << " ended with status " << status;
     std::map<std::string, std::string> report;
     std::ifstream in(dir / "report.txt");
-    for (std::string line; std::getline(in, line);) report[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+    for (std::string line; std::getline(in, line);)
+        report[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
     return report;
 }
 
@@ -129,7 +134,8 @@ TEST(AudioDevice, WithoutASoundDeviceTheSameApiRunsSilentlyAfterOneLine) {
 
 TEST(AudioDevice, AGeneratedToneReachesTheMixerAtItsPitch) {
     support::testing::TemporaryDirectory dir;
-    support::testing::WriteText(dir / "alsoft.conf", "[general]\ndrivers=wave\n[wave]\nfile=" + (dir / "out.wav") + "\n");
+    support::testing::WriteText(dir / "alsoft.conf",
+                                "[general]\ndrivers=wave\n[wave]\nfile=" + (dir / "out.wav") + "\n");
     const auto report =
         RunScenario("wave-tone", dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", dir / "alsoft.conf"}});
     EXPECT_EQ(report, (std::map<std::string, std::string>{{"device", "open"}, {"played to its end", "yes"}}));

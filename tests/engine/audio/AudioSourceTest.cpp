@@ -141,7 +141,8 @@ TEST_F(AudioSourceTest, ASourceAddedByCodeWaitsForItsClip) {
     EXPECT_FALSE(source.IsPlaying()) << "play-on-awake without a clip plays nothing";
     EXPECT_EQ(Errors(), "");
     source.Play();
-    EXPECT_NE(Errors().find("AudioSource on \"Manager\": no clip to play; set its \"clip\" field"), std::string::npos);
+    EXPECT_NE(Errors().find("AudioSource on \"Manager\": no clip to play; set its \"clip\" field"),
+              std::string::npos);
     source.clip = ResourceRef<AudioClip>("Half", Files().Load<AudioClip>("Half"));
     source.loop = true;
     source.Play();
@@ -176,7 +177,8 @@ TEST_F(AudioSourceTest, BadTemplateValuesNameFileAndField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        WithFiles({{"Bad.json", std::string(R"({"components": [{"type": "AudioSource", )") + c.fields + "}]}"}});
+        WithFiles(
+            {{"Bad.json", std::string(R"({"components": [{"type": "AudioSource", )") + c.fields + "}]}"}});
         log.Clear();
         EXPECT_FALSE(Files().Load<Template>("Bad"));
         EXPECT_NE(Errors().find(std::string("Bad.json: ") + c.logged), std::string::npos) << Errors();

@@ -1,7 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "CameraFixture.h"
 #include "engine/core/ExpectNear.h"

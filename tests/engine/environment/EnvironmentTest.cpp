@@ -61,7 +61,7 @@ TEST_F(EnvironmentTest, TheSkyReachesItsTopColourAtItsTopElevation) {
     // Above the horizon the gradient is squeezed into the band up to topElevation; below it the
     // band plays no part. Out-of-range values set from code are taken as the nearest usable one.
     const Case cases[] = {
-        {0.25f, 0.125f, {0.5f, 0.5f, 1, 1}}, {0.25f, 0.25f, {0, 0, 1, 1}},      {0.25f, 0.9f, {0, 0, 1, 1}},
+        {0.25f, 0.125f, {0.5f, 0.5f, 1, 1}},   {0.25f, 0.25f, {0, 0, 1, 1}},     {0.25f, 0.9f, {0, 0, 1, 1}},
         {0.25f, -0.5f, {0.5f, 0.5f, 0.5f, 1}}, {0, 0.0005f, {0.5f, 0.5f, 1, 1}}, {-2, 0.01f, {0, 0, 1, 1}},
         {3, 0.5f, {0.5f, 0.5f, 1, 1}},
     };
@@ -145,7 +145,8 @@ TEST_F(EnvironmentTest, BadValuesAreErrorsNamingTheFileAndTheField) {
     const std::vector<Case> skies = {
         {R"({"type": "SkyGradient", "middle": "#FFFFFF"})",
          "Dusk.json: /middle: unknown field; expected one of: top, horizon, bottom, topElevation"},
-        {R"({"type": "SkyGradient", "topElevation": 1.5})", "Dusk.json: /topElevation: expected a number in 0..1, got 1.5"},
+        {R"({"type": "SkyGradient", "topElevation": 1.5})",
+         "Dusk.json: /topElevation: expected a number in 0..1, got 1.5"},
     };
     for (const Case& c : skies) {
         log.Clear();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/reflect/Json.h"
 #include "engine/reflect/FieldCodecs.h"
+#include "engine/reflect/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,9 +25,8 @@ InputRecord Touch(InputPhase phase, std::int64_t finger, glm::vec2 at) {
 class FingerInputTest : public testing::Test {
 protected:
     FingerInputTest() {
-        input.OnFingerDown.Add([this](const Finger& finger) {
-            journal.push_back("down " + std::to_string(finger.id));
-        });
+        input.OnFingerDown.Add(
+            [this](const Finger& finger) { journal.push_back("down " + std::to_string(finger.id)); });
         input.OnFingerUp.Add([this](const Finger& finger) {
             journal.push_back("up " + std::to_string(finger.id) + " at " +
                               std::to_string(static_cast<int>(finger.position.x)));
@@ -113,8 +112,10 @@ TEST(FingerInput, EachWorldStartsWithFreshInput) {
 TEST(InputRecord, ReadsAndWritesAsJson) {
     const InputRecord record{InputSource::Mouse, InputPhase::Move, 0, 1, {12.5f, 300}};
     const nlohmann::json json = ToJson(record);
-    EXPECT_EQ(json, nlohmann::json::parse(
-                        R"({"source": "Mouse", "phase": "Move", "device": 0, "finger": 1, "position": [12.5, 300]})"));
+    EXPECT_EQ(
+        json,
+        nlohmann::json::parse(
+            R"({"source": "Mouse", "phase": "Move", "device": 0, "finger": 1, "position": [12.5, 300]})"));
     InputRecord read;
     FromJson(json, read);
     EXPECT_EQ(read, record);

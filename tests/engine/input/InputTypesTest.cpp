@@ -56,7 +56,8 @@ TEST_F(InputTypesTest, ABadValueNamesTheFileAndTheField) {
     std::string broken = STICK;
     broken.replace(broken.find("120"), 3, "\"big\"");
     EXPECT_FALSE(Load(broken));
-    EXPECT_TRUE(log.Contains(support::LogLevel::Error, "Ui/Stick.json: /components/1/radius: expected a number"));
+    EXPECT_TRUE(
+        log.Contains(support::LogLevel::Error, "Ui/Stick.json: /components/1/radius: expected a number"));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ protected:
 
     void Touch(InputPhase phase, glm::vec2 offsetInUnits, std::int64_t finger = 1) {
         // The centre is at (270, 810) on the screen; y up in units is y down on the screen.
-        input.Push({InputSource::Touch, phase, 1, finger, CENTRE + glm::vec2(offsetInUnits.x, -offsetInUnits.y) * 0.5f});
+        input.Push({InputSource::Touch, phase, 1, finger,
+                    CENTRE + glm::vec2(offsetInUnits.x, -offsetInUnits.y) * 0.5f});
         world.Step(FRAME);
     }
 
@@ -129,10 +130,26 @@ TEST_F(JoystickTest, ItIsFaintAtRestAndFullWhileHeld) {
         float alpha;
     } const steps[] = {
         {"shown", [] {}, 0.4f},
-        {"pressed", [&] { Touch(InputPhase::Down, {0, 0}); }, 1.0f},
-        {"dragged", [&] { Touch(InputPhase::Move, {100, 0}); }, 1.0f},
-        {"released", [&] { Touch(InputPhase::Up, {100, 0}); }, 0.4f},
-        {"pressed again", [&] { Touch(InputPhase::Down, {0, 0}); }, 1.0f},
+        {"pressed",
+         [&] {
+             Touch(InputPhase::Down, {0, 0});
+         },
+         1.0f},
+        {"dragged",
+         [&] {
+             Touch(InputPhase::Move, {100, 0});
+         },
+         1.0f},
+        {"released",
+         [&] {
+             Touch(InputPhase::Up, {100, 0});
+         },
+         0.4f},
+        {"pressed again",
+         [&] {
+             Touch(InputPhase::Down, {0, 0});
+         },
+         1.0f},
         {"hidden while held", [&] { joystick->GetSceneObject().SetActive(false); }, 0.4f},
     };
     for (const Step& step : steps) {

@@ -61,8 +61,10 @@ TEST(FromSdlEvent, TurnsPointerEventsIntoRecordsInScreenPixels) {
          InputRecord{InputSource::Touch, InputPhase::Down, 7, 3, {540, 480}}},
         {"touch motion", Touch(SDL_FINGERMOTION, 7, 3, 0.1f, 1),
          InputRecord{InputSource::Touch, InputPhase::Move, 7, 3, {108, 1920}}},
-        {"touch up", Touch(SDL_FINGERUP, 7, 3, 0, 0), InputRecord{InputSource::Touch, InputPhase::Up, 7, 3, {0, 0}}},
-        {"a key", [] {
+        {"touch up", Touch(SDL_FINGERUP, 7, 3, 0, 0),
+         InputRecord{InputSource::Touch, InputPhase::Up, 7, 3, {0, 0}}},
+        {"a key",
+         [] {
              SDL_Event event{};
              event.type = SDL_KEYDOWN;
              return event;

@@ -118,8 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTemplate{{{"T.json", R"({"layer": "enemy"})"}},
                        {"T.json: /layer: expected a layer name (Default, Loot, Enemy) or number, got unknown "
                         "layer \"enemy\""}},
-        BrokenTemplate{{{"T.json", R"({"layer": 1.5})"}},
-                       {"T.json: /layer: expected a layer name (Default, Loot, Enemy) or number, got a number"}},
+        BrokenTemplate{
+            {{"T.json", R"({"layer": 1.5})"}},
+            {"T.json: /layer: expected a layer name (Default, Loot, Enemy) or number, got a number"}},
         BrokenTemplate{{{"T.json", R"({"active": "yes"})"}},
                        {"T.json: /active: expected a boolean, got a string"}},
         BrokenTemplate{{{"T.json", R"({"position": [1, 2]})"}},

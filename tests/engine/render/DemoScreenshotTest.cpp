@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/trigonometric.hpp>
 
 #include "OffscreenContext.h"
 #include "engine/core/FrameDriver.h"
@@ -26,10 +26,12 @@ struct Rgb {
 };
 Rgb At(const engine::PixelImage& image, int x, int y) {
     const std::uint32_t pixel = image.At(x, y);
-    return {static_cast<int>(pixel >> 24), static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF)};
+    return {static_cast<int>(pixel >> 24), static_cast<int>(pixel >> 16 & 0xFF),
+            static_cast<int>(pixel >> 8 & 0xFF)};
 }
 bool Near(Rgb a, Rgb b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // Each REFERENCE_SCALE square of pixels averaged into one.
@@ -44,8 +46,9 @@ engine::PixelImage Shrunk(const engine::PixelImage& image) {
                 int sum = 0;
                 for (int dy = 0; dy < REFERENCE_SCALE; ++dy)
                     for (int dx = 0; dx < REFERENCE_SCALE; ++dx)
-                        sum += image.rgba[static_cast<std::size_t>(((y * REFERENCE_SCALE + dy) * image.width +
-                                                                    x * REFERENCE_SCALE + dx) * 4 + channel)];
+                        sum += image.rgba[static_cast<std::size_t>(
+                            ((y * REFERENCE_SCALE + dy) * image.width + x * REFERENCE_SCALE + dx) * 4 +
+                            channel)];
                 small.rgba[static_cast<std::size_t>((y * small.width + x) * 4 + channel)] =
                     static_cast<std::uint8_t>(sum / (REFERENCE_SCALE * REFERENCE_SCALE));
             }
@@ -73,7 +76,8 @@ protected:
             for (std::size_t i = 0; i < world.RootCount(); ++i) {
                 world.GetRoot(i).GetSceneObject().GetComponentsInChildren(rects);
                 for (engine::UiRect* rect : rects)
-                    if (rect->GetSceneObject().Name() == name) (name[0] == 'T' ? timer : label) = rect->GetScreenRect();
+                    if (rect->GetSceneObject().Name() == name)
+                        (name[0] == 'T' ? timer : label) = rect->GetScreenRect();
             }
         }
     }
@@ -171,8 +175,8 @@ TEST_F(DemoScreenshot, MatchesTheReferenceImage) {
     if (mean > 1.5 || worst > 48) {
         const std::string written = testing::TempDir() + "demo-actual.png";
         engine::WritePng(actual, written, error);
-        ADD_FAILURE() << "differs from " << REFERENCE << ": mean " << mean << ", worst " << worst << "; see " << written
-                      << " (DW_UPDATE_REFERENCE=1 rewrites the reference)";
+        ADD_FAILURE() << "differs from " << REFERENCE << ": mean " << mean << ", worst " << worst << "; see "
+                      << written << " (DW_UPDATE_REFERENCE=1 rewrites the reference)";
     }
 }
 

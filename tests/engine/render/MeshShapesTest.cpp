@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "engine/render/MeshKind.h"
 #include "engine/render/PropMeshes.h"
@@ -21,7 +21,8 @@ using engine::Mesh;
 double SignedVolume(const Mesh& mesh) {
     double volume = 0;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const glm::dvec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+        const glm::dvec3 a = mesh.vertices[mesh.indices[i]].position,
+                         b = mesh.vertices[mesh.indices[i + 1]].position,
                          c = mesh.vertices[mesh.indices[i + 2]].position;
         volume += glm::dot(a, glm::cross(b, c)) / 6.0;
     }
@@ -44,7 +45,8 @@ void ExpectClosedAndConsistent(const Mesh& mesh) {
         }
     for (const auto& [edge, count] : edges) {
         EXPECT_EQ(count, 1) << "an edge is used twice in one direction";
-        EXPECT_EQ(edges.count({edge.second, edge.first}), 1u) << "an edge has no neighbour: the surface is open";
+        EXPECT_EQ(edges.count({edge.second, edge.first}), 1u)
+            << "an edge has no neighbour: the surface is open";
     }
 }
 
@@ -123,11 +125,13 @@ TEST(MeshShapes, TallCapsuleKeepsRoundCapsAndItsHeight) {
 }
 
 TEST(MeshShapes, FlatShapesFaceUpAndCoverTheirArea) {
-    for (const auto& [name, mesh, area] : {std::tuple{"Disc", engine::MakeDisc(24), 0.125 * 24 * std::sin(2 * PI / 24)},
-                                           std::tuple{"Plane", engine::MakePlaneGrid(3, 5), 1.0}}) {
+    for (const auto& [name, mesh, area] :
+         {std::tuple{"Disc", engine::MakeDisc(24), 0.125 * 24 * std::sin(2 * PI / 24)},
+          std::tuple{"Plane", engine::MakePlaneGrid(3, 5), 1.0}}) {
         double covered = 0;
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const glm::vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+            const glm::vec3 a = mesh.vertices[mesh.indices[i]].position,
+                            b = mesh.vertices[mesh.indices[i + 1]].position,
                             c = mesh.vertices[mesh.indices[i + 2]].position;
             const glm::vec3 cross = glm::cross(b - a, c - a);
             EXPECT_GT(cross.y, 0) << name;
@@ -178,7 +182,8 @@ struct PaintedCase {
 
 class PaintedMesh : public testing::TestWithParam<PaintedCase> {};
 
-testing::AssertionResult OneOf(const glm::vec3& tint, const std::vector<unsigned>& colours, const char* where) {
+testing::AssertionResult OneOf(const glm::vec3& tint, const std::vector<unsigned>& colours,
+                               const char* where) {
     for (unsigned colour : colours)
         if (glm::length(tint - Srgb(colour)) < 1e-4f) return testing::AssertionSuccess();
     return testing::AssertionFailure() << where << " tint (" << tint.r * 255 << ", " << tint.g * 255 << ", "
@@ -199,7 +204,8 @@ TEST_P(PaintedMesh, ShowsItsPaletteWhereItIsSeen) {
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const auto& a = mesh.vertices[mesh.indices[i]];
         const float centreY = (a.position.y + mesh.vertices[mesh.indices[i + 1]].position.y +
-                               mesh.vertices[mesh.indices[i + 2]].position.y) / 3;
+                               mesh.vertices[mesh.indices[i + 2]].position.y) /
+                              3;
         if (a.normal.y > 0.9f && centreY > 0) {
             ++above;
             EXPECT_TRUE(OneOf(a.tint, painted.seenFromAbove, "an upper face's"));
@@ -215,25 +221,26 @@ TEST_P(PaintedMesh, ShowsItsPaletteWhereItIsSeen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Props, PaintedMesh,
-    testing::Values(PaintedCase{"RaftDeck",
-                                [] { return engine::MakeRaftDeck(); },
-                                {0xC98B4F, 0xBF8249, 0x8B5A2B, 0xE3C28F},
-                                {0xC98B4F, 0xBF8249, 0xE3C28F},
-                                {0x8B5A2B}},
-                    PaintedCase{"SharkBody",
-                                [] { return engine::MakeSharkBody(); },
-                                {0x5A6B7D, 0xE6ECF0, 0x1C232B},
-                                {0x5A6B7D, 0x1C232B},
-                                {0xE6ECF0}},
-                    PaintedCase{"Cup",
-                                [] { return engine::MakeCup(); },
-                                {0xF2F2F2, 0xE8505B, 0xC4CAD0},
-                                {0xF2F2F2, 0xC4CAD0},
-                                {0xF2F2F2}},
-                    PaintedCase{"Coin", [] { return engine::MakeCoin(); }, {0xFFC83D, 0xE09A00}, {0xFFC83D}, {0xFFC83D}},
-                    PaintedCase{"Island", [] { return engine::MakeIsland(); }, {0xF2D59B, 0xD9B77A}, {0xF2D59B},
-                                {0xD9B77A}},
-                    PaintedCase{"Rock", [] { return engine::MakeRock(); }, {0xFFFFFF}, {0xFFFFFF}, {0xFFFFFF}}),
+    testing::Values(
+        PaintedCase{"RaftDeck",
+                    [] { return engine::MakeRaftDeck(); },
+                    {0xC98B4F, 0xBF8249, 0x8B5A2B, 0xE3C28F},
+                    {0xC98B4F, 0xBF8249, 0xE3C28F},
+                    {0x8B5A2B}},
+        PaintedCase{"SharkBody",
+                    [] { return engine::MakeSharkBody(); },
+                    {0x5A6B7D, 0xE6ECF0, 0x1C232B},
+                    {0x5A6B7D, 0x1C232B},
+                    {0xE6ECF0}},
+        PaintedCase{"Cup",
+                    [] { return engine::MakeCup(); },
+                    {0xF2F2F2, 0xE8505B, 0xC4CAD0},
+                    {0xF2F2F2, 0xC4CAD0},
+                    {0xF2F2F2}},
+        PaintedCase{"Coin", [] { return engine::MakeCoin(); }, {0xFFC83D, 0xE09A00}, {0xFFC83D}, {0xFFC83D}},
+        PaintedCase{
+            "Island", [] { return engine::MakeIsland(); }, {0xF2D59B, 0xD9B77A}, {0xF2D59B}, {0xD9B77A}},
+        PaintedCase{"Rock", [] { return engine::MakeRock(); }, {0xFFFFFF}, {0xFFFFFF}, {0xFFFFFF}}),
     [](const testing::TestParamInfo<PaintedCase>& info) { return info.param.name; });
 
 TEST(PropMeshes, CupBandIsARedRingAroundTheWall) {

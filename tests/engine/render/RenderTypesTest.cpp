@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/reflect/FakeFileSource.h"
 #include "engine/reflect/Instantiate.h"
 #include "engine/reflect/Resources.h"
 #include "engine/reflect/Template.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/reflect/FakeFileSource.h"
 #include "support/log/PlatformLog.h"
 
 namespace {
@@ -43,7 +43,8 @@ TEST(RenderTypes, AnUnknownMeshNamesTheFileAndTheField) {
     const bool echo = support::PlatformLog::SetEcho(false);
     EXPECT_FALSE(resources.Load<engine::Template>("Bad"));
     support::PlatformLog::SetEcho(echo);
-    EXPECT_TRUE(log.Contains("Bad.json: /components/0/mesh: expected one of Box, Cylinder")) << log.Lines().size();
+    EXPECT_TRUE(log.Contains("Bad.json: /components/0/mesh: expected one of Box, Cylinder"))
+        << log.Lines().size();
 }
 
 }  // namespace

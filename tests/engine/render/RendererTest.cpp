@@ -3,9 +3,9 @@
 #include <cmath>
 #include <tuple>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
-#include <gtest/gtest.h>
 
 #include "OffscreenContext.h"
 #include "engine/core/Rotation.h"
@@ -22,7 +22,8 @@ struct Rgb {
 };
 Rgb ColorAt(const engine::PixelImage& image, int x, int y) {
     const std::uint32_t pixel = image.At(x, y);
-    return {static_cast<int>(pixel >> 24), static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF)};
+    return {static_cast<int>(pixel >> 24), static_cast<int>(pixel >> 16 & 0xFF),
+            static_cast<int>(pixel >> 8 & 0xFF)};
 }
 
 class RendererTest : public testing::Test {
@@ -77,7 +78,8 @@ TEST_F(RendererTest, AnOverlayDrawsItsOwnMeshesAloneIntoItsViewportAndTheWorldVi
     // right beside it; the overlay covers the top-right quarter.
     Add(engine::MeshKind::Box, {0, 0, 5}, {1, 1, 1}, "#2A9FD6", engine::Surface::Unlit);
     engine::SceneObject& root = world.CreateObject("Overlay");
-    engine::MeshRenderer& own = Add(engine::MeshKind::Box, {0, 0, 4}, {1, 1, 1}, "#E8505B", engine::Surface::Unlit);
+    engine::MeshRenderer& own =
+        Add(engine::MeshKind::Box, {0, 0, 4}, {1, 1, 1}, "#E8505B", engine::Surface::Unlit);
     own.GetTransform().SetParent(&root.GetTransform());
 
     engine::RenderView views[2] = {engine::RenderView::FromPlacement({0, 0, 0}, {1, 0, 0, 0}, 60),
@@ -110,7 +112,8 @@ TEST_F(RendererTest, TheFirstActiveLightLightsFacesTowardsItInItsColour) {
     sun.intensity = 1.5f;
     AddLight({-90, 0, 0}, "#00FF00");
     Add(engine::MeshKind::Box, {0, 0, 0}, {2, 2, 2}, "#FFFFFF", engine::Surface::Lit);
-    const engine::RenderView view = engine::RenderView::FromPlacement({0, 4, -4}, engine::EulerToRotation({45, 0, 0}), 60);
+    const engine::RenderView view =
+        engine::RenderView::FromPlacement({0, 4, -4}, engine::EulerToRotation({45, 0, 0}), 60);
     engine::PixelImage image = Render(view);
     const int x = image.width / 2;
     // The top face lies above the centre of the picture, the front face below it.
@@ -131,7 +134,8 @@ TEST_F(RendererTest, WithoutALightSurfacesTakeTheAmbientColourAlone) {
     const engine::PixelImage image =
         Render(engine::RenderView::FromPlacement({0, 4, -4}, engine::EulerToRotation({45, 0, 0}), 60));
     const int x = image.width / 2;
-    const Rgb top = ColorAt(image, x, image.height / 2 - 20), front = ColorAt(image, x, image.height / 2 + 40);
+    const Rgb top = ColorAt(image, x, image.height / 2 - 20),
+              front = ColorAt(image, x, image.height / 2 + 40);
     for (const Rgb face : {top, front}) {
         EXPECT_NEAR(face.r, 0x80, 2);
         EXPECT_NEAR(face.b, 0x80, 2);
@@ -178,7 +182,8 @@ TEST_F(RendererTest, EachWaterSurfaceDrawsItsSeaInItsColoursBelowTheHorizon) {
 
     // A water material on the surface's object gives the near colour instead, and draws no mesh.
     auto& material = sea.GetSceneObject().AddComponent<engine::MeshRenderer>();
-    material.material = {*engine::Color::FromHex("#10FF20"), engine::Shading::Flat, engine::Surface::Water, {}};
+    material.material = {
+        *engine::Color::FromHex("#10FF20"), engine::Shading::Flat, engine::Surface::Water, {}};
     material.size = {100, 100, 100};
     image = Render(view);
     water = ColorAt(image, image.width / 2, image.height - 5);
@@ -201,9 +206,11 @@ TEST_F(RendererTest, AShadowDarkensTheSeaSoftlyUnderWhatStandsOnIt) {
     auto& sea = world.CreateObject("Sea").AddComponent<engine::WaterSurface>();
     sea.waveHeight = 0.6f;
     sea.waveLength = 3;
-    const engine::RenderView view = engine::RenderView::FromPlacement({0, 12, 0}, engine::EulerToRotation({90, 0, 0}), 60);
+    const engine::RenderView view =
+        engine::RenderView::FromPlacement({0, 12, 0}, engine::EulerToRotation({90, 0, 0}), 60);
     const engine::PixelImage bare = Render(view);
-    engine::MeshRenderer& shadow = Add(engine::MeshKind::Disc, {0, 0, 0}, {6, 1, 6}, "#000000", engine::Surface::Shadow);
+    engine::MeshRenderer& shadow =
+        Add(engine::MeshKind::Disc, {0, 0, 0}, {6, 1, 6}, "#000000", engine::Surface::Shadow);
     shadow.material.color.a = 0.8f;
     Add(engine::MeshKind::Box, {0, 0.5f, 0}, {1, 1, 1}, "#E8505B", engine::Surface::Unlit);
     const engine::PixelImage shaded = Render(view);
@@ -240,7 +247,8 @@ TEST_F(RendererTest, TheSeaReachesTheHorizonAndMeltsIntoItsColour) {
     auto& sea = world.CreateObject("Sea").AddComponent<engine::WaterSurface>();
     sea.farColor = *engine::Color::FromHex("#0E5080");
     const float fov = 60, pitch = 22;
-    engine::RenderView view = engine::RenderView::FromPlacement({0, 8, -9}, engine::EulerToRotation({pitch, 0, 0}), fov);
+    engine::RenderView view =
+        engine::RenderView::FromPlacement({0, 8, -9}, engine::EulerToRotation({pitch, 0, 0}), fov);
     view.farClip = 400;
     const engine::PixelImage image = Render(view);
     // A level ray lies `pitch` above the view's axis.

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST(SeaGrid, EveryCellIsTwoUpFacingTrianglesOverTheLineCrossings) {
     EXPECT_EQ(grid.TriangleCount(), 2 * (xs.size() - 1) * (zs.size() - 1));
     double area = 0;
     for (std::size_t i = 0; i < grid.indices.size(); i += 3) {
-        const glm::vec3 a = grid.vertices[grid.indices[i]].position, b = grid.vertices[grid.indices[i + 1]].position,
+        const glm::vec3 a = grid.vertices[grid.indices[i]].position,
+                        b = grid.vertices[grid.indices[i + 1]].position,
                         c = grid.vertices[grid.indices[i + 2]].position;
         const glm::vec3 normal = glm::cross(b - a, c - a);
         ASSERT_GT(normal.y, 0) << "triangle " << i / 3 << " faces down or is degenerate";

@@ -38,10 +38,11 @@ TEST_P(EveryShader, CompilesInTheDialect) {
     const engine::GlslDialect dialect = GetParam();
     ASSERT_FALSE(engine::ShaderSources().empty());
     for (const engine::ShaderSource& source : engine::ShaderSources()) {
-        for (const auto& [stage, extension] :
-             {std::pair{engine::ShaderStage::Vertex, ".vert"}, std::pair{engine::ShaderStage::Fragment, ".frag"}}) {
+        for (const auto& [stage, extension] : {std::pair{engine::ShaderStage::Vertex, ".vert"},
+                                               std::pair{engine::ShaderStage::Fragment, ".frag"}}) {
             const std::string text = engine::ShaderText(source, stage, dialect);
-            const Checked checked = Validate(std::filesystem::path(folder.Path()) / (std::string(source.name) + extension), text);
+            const Checked checked =
+                Validate(std::filesystem::path(folder.Path()) / (std::string(source.name) + extension), text);
             EXPECT_EQ(checked.exitCode, 0) << source.name << extension << ":\n" << checked.output;
         }
     }
@@ -55,8 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Dialects, EveryShader,
 
 TEST(ShaderSource, DialectsDifferOnlyInTheirFirstLines) {
     const engine::ShaderSource& mesh = engine::FindShaderSource("mesh");
-    const std::string es = engine::ShaderText(mesh, engine::ShaderStage::Fragment, engine::GlslDialect::Es300);
-    const std::string gl = engine::ShaderText(mesh, engine::ShaderStage::Fragment, engine::GlslDialect::Gl330Core);
+    const std::string es =
+        engine::ShaderText(mesh, engine::ShaderStage::Fragment, engine::GlslDialect::Es300);
+    const std::string gl =
+        engine::ShaderText(mesh, engine::ShaderStage::Fragment, engine::GlslDialect::Gl330Core);
     EXPECT_EQ(es.rfind("#version 300 es\n", 0), 0u);
     EXPECT_EQ(gl.rfind("#version 330 core\n", 0), 0u);
     EXPECT_EQ(es.substr(es.find("\nvec3 ToLinear")), gl.substr(gl.find("\nvec3 ToLinear")));

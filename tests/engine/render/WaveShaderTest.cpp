@@ -52,7 +52,8 @@ std::vector<float> GpuHeights(engine::GlslDialect dialect, const engine::WaveUni
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
 
-    engine::GlProgram program({"waveProbe", PROBE_VERTEX, PROBE_FRAGMENT, engine::WAVE_SHADER_FUNCTIONS}, dialect);
+    engine::GlProgram program({"waveProbe", PROBE_VERTEX, PROBE_FRAGMENT, engine::WAVE_SHADER_FUNCTIONS},
+                              dialect);
     program.Use();
     engine::SetWaveUniforms(program, wave);
     glUniform1f(program.Uniform("u_count"), static_cast<float>(count));
@@ -100,8 +101,8 @@ TEST(WaveShader, GpuHeightsMatchTheWaterSurfacesFunctionToTheCentimetre) {
         for (std::size_t i = 0; i < points.size(); ++i) {
             const float cpu = engine::WaveHeight(wave, points[i].x, points[i].y);
             if (std::abs(gpu[i] - cpu) > 0.01f && ++wrong <= 3)
-                ADD_FAILURE() << c.name << ": at (" << points[i].x << ", " << points[i].y << ") the GPU gives "
-                              << gpu[i] << ", the CPU " << cpu;
+                ADD_FAILURE() << c.name << ": at (" << points[i].x << ", " << points[i].y
+                              << ") the GPU gives " << gpu[i] << ", the CPU " << cpu;
         }
         EXPECT_EQ(wrong, 0) << c.name;
     }

@@ -24,7 +24,8 @@ SDL_Event Key(SDL_Keycode key) {
 TEST(WindowEvents, ClosingOrEscapeAsksToQuitOtherKeysDoNot) {
     engine::World world;
     for (const auto& [event, quits] :
-         {std::pair{SDL_Event{SDL_QUIT}, true}, std::pair{Key(SDLK_ESCAPE), true}, std::pair{Key(SDLK_SPACE), false}}) {
+         {std::pair{SDL_Event{SDL_QUIT}, true}, std::pair{Key(SDLK_ESCAPE), true},
+          std::pair{Key(SDLK_SPACE), false}}) {
         engine::WindowRequests requests;
         engine::HandleWindowEvent(event, requests);
         EXPECT_EQ(requests.quit, quits) << event.type;

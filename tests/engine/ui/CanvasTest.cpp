@@ -27,7 +27,7 @@ TEST(CanvasScaleFactor, BlendsTheWidthAndHeightRatiosGeometrically) {
         {{1080, 2340}, 1, 2340.0f / 1920.0f},
         {{1536, 2048}, 0.5f, std::sqrt(1536.0f / 1080.0f * 2048.0f / 1920.0f)},
         {{1536, 2048}, 2, 2048.0f / 1920.0f},  // the match is clamped
-        {{0, 960}, 0.5f, 1},                    // degenerate sizes scale by 1
+        {{0, 960}, 0.5f, 1},                   // degenerate sizes scale by 1
     };
     for (const auto& c : cases)
         EXPECT_NEAR(CanvasScaleFactor(c.screen, reference, c.match), c.expected, 1e-5)
@@ -45,8 +45,8 @@ struct ScreenCase {
 // 9:16, 9:19.5 and 3:4 screens, each bare and with a notched phone's insets.
 TEST_F(CanvasTest, ScalesToEachAspectAndKeepsContentInsideTheSafeArea) {
     std::vector<ScreenCase> cases;
-    for (const auto& [name, width, height] : {std::tuple{"9:16", 1080, 1920}, std::tuple{"9:19.5", 1080, 2340},
-                                              std::tuple{"3:4", 1536, 2048}}) {
+    for (const auto& [name, width, height] :
+         {std::tuple{"9:16", 1080, 1920}, std::tuple{"9:19.5", 1080, 2340}, std::tuple{"3:4", 1536, 2048}}) {
         cases.push_back({name, width, height, {}});
         const auto notch = std::get<SafeAreaOption>(SafeAreaOption::Parse("phone-notch"));
         cases.push_back({name, width, height, notch.InsetsFor(width, height)});
@@ -57,8 +57,8 @@ TEST_F(CanvasTest, ScalesToEachAspectAndKeepsContentInsideTheSafeArea) {
     UiRect& badge = Rect("Badge", safe.GetTransform(), {100, 50});
     badge.anchorMin = badge.anchorMax = badge.pivot = {0, 1};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " insets " << c.insets.top << "," << c.insets.bottom << ","
-                                        << c.insets.left << "," << c.insets.right);
+        SCOPED_TRACE(testing::Message() << c.name << " insets " << c.insets.top << "," << c.insets.bottom
+                                        << "," << c.insets.left << "," << c.insets.right);
         world.GetScreen().SetSize(c.width, c.height);
         world.GetScreen().SetSafeArea(c.insets);
         canvas->Layout();

@@ -106,7 +106,7 @@ TEST_F(PointerDispatcherTest, AClickNeedsTheDownAndTheUpOnTheSameTarget) {
 
     journal.clear();
     pointers.Up(0, CENTER - glm::vec2(300, 0));  // an up without a down
-    pointers.Down(0, {5, 5});                     // a down on nothing
+    pointers.Down(0, {5, 5});                    // a down on nothing
     pointers.Up(0, CENTER + glm::vec2(300, 0));
     EXPECT_TRUE(journal.empty());
 

@@ -18,8 +18,8 @@ TEST(SafeAreaOption, ThePhoneNotchScalesWithTheScreenHeight) {
 }
 
 TEST(SafeAreaOption, RefusesEverythingElseNamingTheValue) {
-    for (const char* text : {"", "1,2,3", "1,2,3,4,5", "1,2,,4", "1,2,3,4,", "-1,2,3,4", "1,2,3,x", "1, 2,3,4",
-                             "1,2,3,100001", "99999999999,0,0,0", "Phone-Notch"}) {
+    for (const char* text : {"", "1,2,3", "1,2,3,4,5", "1,2,,4", "1,2,3,4,", "-1,2,3,4", "1,2,3,x",
+                             "1, 2,3,4", "1,2,3,100001", "99999999999,0,0,0", "Phone-Notch"}) {
         const auto parsed = SafeAreaOption::Parse(text);
         ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << text;
         EXPECT_NE(std::get<std::string>(parsed).find("got \"" + std::string(text) + "\""), std::string::npos)

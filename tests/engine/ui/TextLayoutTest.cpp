@@ -71,12 +71,8 @@ TEST(LayOutText, PlacesLinesAndGlyphsByTheAlignment) {
         float firstX, firstBaseline;
     } const cases[] = {
         // Two lines ("ab" 10 wide, "abcd" 20 wide) in a 40 x 100 box; lines 10 apart, ascent 8.
-        {Alignment::TopLeft, 0, 8},
-        {Alignment::Top, 15, 8},
-        {Alignment::TopRight, 30, 8},
-        {Alignment::Center, 15, 48},
-        {Alignment::BottomRight, 30, 88},
-        {Alignment::BottomLeft, 0, 88},
+        {Alignment::TopLeft, 0, 8},  {Alignment::Top, 15, 8},          {Alignment::TopRight, 30, 8},
+        {Alignment::Center, 15, 48}, {Alignment::BottomRight, 30, 88}, {Alignment::BottomLeft, 0, 88},
     };
     for (const auto& c : cases) {
         style.alignment = c.alignment;
@@ -110,10 +106,10 @@ TEST(LayOutText, BestFitShrinksToTheLargestWholeSizeThatFits) {
         float size;
         bool fits;
     } const cases[] = {
-        {"fits", {200, 100}, 40, true},                  // 4 x 20 = 80 wide at the full size
-        {"twelve chars", {60, 15}, 10, true},            // one line of 12 x 5 = 60 at 10
-        {"one two three four", {50, 25}, 10, true},      // "one two " / "three four" (50 wide) at 10
-        {"nothing fits here at all", {10, 2}, 4, false}, // not even at the minimum
+        {"fits", {200, 100}, 40, true},                   // 4 x 20 = 80 wide at the full size
+        {"twelve chars", {60, 15}, 10, true},             // one line of 12 x 5 = 60 at 10
+        {"one two three four", {50, 25}, 10, true},       // "one two " / "three four" (50 wide) at 10
+        {"nothing fits here at all", {10, 2}, 4, false},  // not even at the minimum
     };
     for (const auto& c : cases) {
         const TextLayout layout = LayOutText(c.text, style, c.box, METRICS);
@@ -150,10 +146,10 @@ TEST(DecodeUtf8, ReadsCodePointsAndReplacesMalformedBytes) {
         {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
         {"\xE2\x82\xAC", U"\u20AC"},
         {"\xF0\x9F\x8C\x8A", U"\U0001F30A"},
-        {"\xC3", U"\uFFFD"},                      // cut short
-        {"\x80x", U"\uFFFDx"},                    // a continuation byte alone
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+        {"\xC3", U"\uFFFD"},                                // cut short
+        {"\x80x", U"\uFFFDx"},                              // a continuation byte alone
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
         {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past the last code point
     };
     for (const auto& c : cases) {

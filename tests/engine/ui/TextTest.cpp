@@ -26,8 +26,8 @@ TEST(Fonts, MeasuresTheShippedFacesAtEverySizeAlike) {
     EXPECT_GT(regular.LineHeight(), regular.Ascent());
     EXPECT_GT(LineWidth("Level 7", FontFace::Bold, 72), LineWidth("Level 7", FontFace::Regular, 72));
     // Unhinted metrics scale: twice the size is twice the width.
-    EXPECT_NEAR(LineWidth("Driftwood", FontFace::Regular, 80), 2 * LineWidth("Driftwood", FontFace::Regular, 40),
-                1e-3);
+    EXPECT_NEAR(LineWidth("Driftwood", FontFace::Regular, 80),
+                2 * LineWidth("Driftwood", FontFace::Regular, 40), 1e-3);
 }
 
 class TextTest : public UiFixture {

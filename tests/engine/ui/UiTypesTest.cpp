@@ -11,9 +11,9 @@
 #include "engine/reflect/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGroup.h"
-#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -103,7 +103,8 @@ TEST_F(UiTypesTest, EveryFieldReadsFromATemplate) {
     EXPECT_FLOAT_EQ(slider.MaxValue(), 3);
     EXPECT_TRUE(slider.WholeNumbers());
     EXPECT_FLOAT_EQ(slider.Value(), 2);
-    EXPECT_EQ(slider.handleRect.Get(), volume.GetTransform().Find("Handle")->GetSceneObject().GetComponent<UiRect>());
+    EXPECT_EQ(slider.handleRect.Get(),
+              volume.GetTransform().Find("Handle")->GetSceneObject().GetComponent<UiRect>());
 }
 
 TEST_F(UiTypesTest, ABadValueNamesTheFileAndTheField) {
@@ -113,7 +114,8 @@ TEST_F(UiTypesTest, ABadValueNamesTheFileAndTheField) {
         std::string_view error;
     } cases[] = {
         {"\"Radial\"", "\"Spiral\"",
-         "Windows/Play.json: /children/0/components/1/fillMethod: expected one of None, Horizontal, Vertical, "
+         "Windows/Play.json: /children/0/components/1/fillMethod: expected one of None, Horizontal, "
+         "Vertical, "
          "Radial, got \"Spiral\""},
         {"\"fontSize\": 96", "\"fontSize\": -96",
          "Windows/Play.json: /children/1/components/1/fontSize: expected a number >= 0, got -96"},
@@ -123,8 +125,7 @@ TEST_F(UiTypesTest, ABadValueNamesTheFileAndTheField) {
         broken.replace(broken.find(c.good), c.good.size(), c.bad);
         log.Clear();
         EXPECT_FALSE(With(broken).Load<Template>("Windows/Play")) << c.bad;
-        EXPECT_TRUE(log.Contains(support::LogLevel::Error, c.error))
-            << c.error;
+        EXPECT_TRUE(log.Contains(support::LogLevel::Error, c.error)) << c.error;
     }
 }
 

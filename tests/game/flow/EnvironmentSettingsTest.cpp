@@ -59,8 +59,8 @@ protected:
             EXPECT_TRUE(surface && renderer && run->environmentSettings) << "level " << id;
             if (!surface || !renderer || !run->environmentSettings) continue;
             EXPECT_TRUE(std::find(run->waterRenderers.begin(), run->waterRenderers.end(),
-                                  engine::Ref<engine::MeshRenderer>(const_cast<engine::MeshRenderer*>(renderer))) !=
-                        run->waterRenderers.end())
+                                  engine::Ref<engine::MeshRenderer>(const_cast<engine::MeshRenderer*>(
+                                      renderer))) != run->waterRenderers.end())
                 << "level " << id << " gives its water the environment's material";
             looks.push_back({id, run->environmentSettings.Get(), surface->waveHeight, surface->nearColor,
                              surface->farColor, run->environmentSettings->waterMaterial.color});
@@ -81,7 +81,8 @@ TEST_F(ShippedLooks, EveryLevelHasASkyAndASeaInItsEnvironmentsColours) {
         // The environment's water material replaces the near colour: the sea's own must match it,
         // or the level would look different before and after the environment applies.
         EXPECT_EQ(look.nearColor, look.waterMaterial) << "level " << look.id;
-        EXPECT_LT(Brightness(look.farColor), Brightness(look.nearColor)) << "level " << look.id << " deepens far off";
+        EXPECT_LT(Brightness(look.farColor), Brightness(look.nearColor))
+            << "level " << look.id << " deepens far off";
     }
     EXPECT_FALSE(log.Contains(support::LogLevel::Error, "")) << "every look loads cleanly";
 }
@@ -101,7 +102,8 @@ TEST_F(ShippedLooks, BossSeasAreDarkerAndRougherAndBonusSeasCalmer) {
     for (const Look& boss : bosses)
         for (const Look& level : normals) {
             EXPECT_GT(boss.waveHeight, level.waveHeight) << "boss " << boss.id << " against " << level.id;
-            EXPECT_LT(Brightness(boss.farColor), Brightness(level.farColor)) << "boss " << boss.id << " against " << level.id;
+            EXPECT_LT(Brightness(boss.farColor), Brightness(level.farColor))
+                << "boss " << boss.id << " against " << level.id;
             EXPECT_LT(Brightness(boss.environment->skyboxMaterial->top),
                       Brightness(level.environment->skyboxMaterial->top))
                 << "boss " << boss.id << " overcast against " << level.id;

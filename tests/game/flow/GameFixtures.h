@@ -23,7 +23,8 @@ inline std::unique_ptr<engine::Resources> MakeResources(std::map<std::string, st
     layers.push_back(std::make_unique<reflect_test::FakeFileSource>(std::move(files)));
     layers.push_back(std::make_unique<engine::FolderFileSource>(SOURCE_RESOURCES));
     if (withBuild) layers.push_back(std::make_unique<engine::FolderFileSource>(DW_BUILD_RESOURCES));
-    return std::make_unique<engine::Resources>(std::make_unique<engine::LayeredFileSource>(std::move(layers)));
+    return std::make_unique<engine::Resources>(
+        std::make_unique<engine::LayeredFileSource>(std::move(layers)));
 }
 
 }  // namespace game::testing

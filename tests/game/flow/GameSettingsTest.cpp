@@ -68,7 +68,8 @@ TEST_F(GameSettingsTest, ABadCatalogueStopsWithOneLineNamingTheFileAndTheProblem
         {R"({"DefaultSequence": "4.5"})", "Data/LevelSettings.json: /DefaultSequence: expected an array"},
         {R"({"SetOfLevelPacks": [{"Levels": [{"ID": "seven"}]}]})",
          "Data/LevelSettings.json: /SetOfLevelPacks/0/Levels/0/ID: expected"},
-        {R"({"SetOfLevelPacks": [{"IsTutorial": 1}]})", "Data/LevelSettings.json: /SetOfLevelPacks/0/IsTutorial"},
+        {R"({"SetOfLevelPacks": [{"IsTutorial": 1}]})",
+         "Data/LevelSettings.json: /SetOfLevelPacks/0/IsTutorial"},
         {R"({"Levels": []})", "Data/LevelSettings.json: /Levels: unknown field"},
     };
     for (const Case& c : cases) {
@@ -80,8 +81,8 @@ TEST_F(GameSettingsTest, ABadCatalogueStopsWithOneLineNamingTheFileAndTheProblem
 }
 
 TEST_F(GameSettingsTest, AMissingCatalogueNamesTheResource) {
-    auto resources = std::make_unique<engine::Resources>(std::make_unique<reflect_test::FakeFileSource>(
-        std::map<std::string, std::string>{}));
+    auto resources = std::make_unique<engine::Resources>(
+        std::make_unique<reflect_test::FakeFileSource>(std::map<std::string, std::string>{}));
     GameResources::Scope scope(*resources);
     try {
         GameSettings::Load(&store);

@@ -35,9 +35,12 @@ const char* DUSK = R"({"type": "EnvironmentSettings", "name": "Dusk", "ambientCo
 
 class LevelRun : public ::testing::Test {
 protected:
-    LevelRun() : run({.files = {{"Levels/Minute.json", MINUTE_LEVEL}, {"Environments/Dusk.json", DUSK}}, .seed = 5}) {
+    LevelRun()
+        : run({.files = {{"Levels/Minute.json", MINUTE_LEVEL}, {"Environments/Dusk.json", DUSK}},
+               .seed = 5}) {
         engine::Instantiate(run.resources->Load<engine::Template>("LightManager"));
-        level = engine::Ref<Level>(engine::Instantiate(run.resources->Load<engine::Template>("Levels/Minute")).GetComponent<Level>());
+        level = engine::Ref<Level>(engine::Instantiate(run.resources->Load<engine::Template>("Levels/Minute"))
+                                       .GetComponent<Level>());
         level->OnFinish.Add([this] { finishedAt.push_back(level->CurrentDuration()); });
         level->OnComplete.Add([this] { ++completed; });
         const engine::RoutineHandle init = level->StartRoutine(level->Init());
@@ -177,7 +180,8 @@ namespace game {
 namespace {
 
 TEST(LightManagerInstance, TheFirstStaysASecondDestroysItselfAndOneWithoutALightSaysSo) {
-    GameRun run({.files = {{"BareLight.json", R"({"name": "BareLight", "components": [{"type": "LightManager"}]})"}}});
+    GameRun run({.files = {{"BareLight.json",
+                            R"({"name": "BareLight", "components": [{"type": "LightManager"}]})"}}});
     engine::SceneObject& first = engine::Instantiate(run.resources->Load<engine::Template>("LightManager"));
     EXPECT_EQ(LightManager::Instance(), first.GetComponent<LightManager>());
     EXPECT_TRUE(first.SurvivesSceneLoads());

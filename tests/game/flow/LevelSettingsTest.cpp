@@ -11,9 +11,15 @@ namespace {
 
 using Ids = std::vector<std::int32_t>;
 
-LevelPackItem Normal(std::int32_t id) { return {id, 0, false, false}; }
-LevelPackItem Bonus(std::int32_t id) { return {id, 0, true, false}; }
-LevelPackItem Boss(std::int32_t id) { return {id, 0, false, true}; }
+LevelPackItem Normal(std::int32_t id) {
+    return {id, 0, false, false};
+}
+LevelPackItem Bonus(std::int32_t id) {
+    return {id, 0, true, false};
+}
+LevelPackItem Boss(std::int32_t id) {
+    return {id, 0, false, true};
+}
 
 // Tutorial 1, 2; level 7 is bonus in one pack and normal in another; 6 is a boss in two packs; the
 // second tutorial pack comes after normal packs.

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/flow/GameRun.h"
+#include "game/player/Player.h"
+#include "game/player/RaftDestroyer.h"
 #include "services/AudioManager.h"
 #include "services/CameraManager.h"
 #include "ui/windows/LoseWindow.h"
 #include "ui/windows/StartWindow.h"
 #include "ui/windows/WinWindow.h"
-#include "game/player/Player.h"
-#include "game/player/RaftDestroyer.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,8 @@ std::string ShortLevel(int id) {
 GameRun::Options AtLevel(int levelNumber, std::string sequence) {
     GameRun::Options options;
     options.analyticsDelay = 0;
-    for (int id = 1; id <= 15; ++id) options.files["Levels/Level" + std::to_string(id) + ".json"] = ShortLevel(id);
+    for (int id = 1; id <= 15; ++id)
+        options.files["Levels/Level" + std::to_string(id) + ".json"] = ShortLevel(id);
     if (levelNumber > 1)
         options.stored = [levelNumber, sequence](engine::Preferences& store) {
             store.SetInt("completed", levelNumber);
@@ -77,7 +78,9 @@ TEST(Session, TheFirstLevelShowsTheTutorialAndAWinAdvancesTheRecordWithTheCoinsE
     EXPECT_FALSE(TheSession().Raft()->IsMoving()) << "the tutorial window sets the raft moving";
     EXPECT_FALSE(TheSession().Raft()->GetComponent<RaftDestroyer>()->IsActive()) << "tutorial";
     services::CameraManager& camera = *services::CameraManager::Instance();
-    EXPECT_EQ(camera.ActiveCamera(), camera.GetTransform().Find("Main/Play")->GetSceneObject().GetComponent<engine::VirtualCamera>());
+    EXPECT_EQ(
+        camera.ActiveCamera(),
+        camera.GetTransform().Find("Main/Play")->GetSceneObject().GetComponent<engine::VirtualCamera>());
     EXPECT_TRUE(services::AudioManager::Instance()->IsPlaying("gameBg"));
     EXPECT_FALSE(services::AudioManager::Instance()->IsPlaying("menuBg"));
 

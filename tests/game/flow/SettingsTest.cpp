@@ -11,9 +11,9 @@ namespace game {
 namespace {
 
 std::string Generate(const std::string& sourceDir, const std::string& output) {
-    const std::string command = std::string("cmake -DSOURCE_DIR='") + sourceDir + "' -DTEMPLATE='" + DW_SOURCE_DIR +
-                                "/src/game/flow/Settings.h.in' -DOUTPUT='" + output + "' -P '" + DW_SOURCE_DIR +
-                                "/src/game/BuildInfo.cmake' >/dev/null 2>&1";
+    const std::string command = std::string("cmake -DSOURCE_DIR='") + sourceDir + "' -DTEMPLATE='" +
+                                DW_SOURCE_DIR + "/src/game/flow/Settings.h.in' -DOUTPUT='" + output +
+                                "' -P '" + DW_SOURCE_DIR + "/src/game/BuildInfo.cmake' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return "";
     std::ifstream in(output);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -62,7 +62,8 @@ TEST(Startup, ThroughTheLoaderEndsWithTheSessionReadyAndTheLoaderSceneGone) {
         run.world.Scenes().LoadAsync(LOADER_SCENE);
         std::vector<float> bar;
         ASSERT_TRUE(run.RunUntil([&] {
-            if (Loader* loader = Loader::Instance(); loader && loader->View()) bar.push_back(loader->View()->Amount());
+            if (Loader* loader = Loader::Instance(); loader && loader->View())
+                bar.push_back(loader->View()->Amount());
             return run.State() == Session::State::Ready;
         })) << Startup::FailureLine();
         EXPECT_FALSE(Startup::Failed());
@@ -81,8 +82,10 @@ TEST(Startup, ThroughTheLoaderEndsWithTheSessionReadyAndTheLoaderSceneGone) {
         EXPECT_EQ(G::Instance()->Save().LevelID(), 1);
         engine::Transform* fill = Loader::Instance()->GetTransform().Find("Canvas/Bar/Fill");
         ASSERT_NE(fill, nullptr) << "the loader's object survived the unload of its scene";
-        EXPECT_EQ(fill->GetSceneObject().GetComponent<engine::Image>()->FillAmount(), 1) << "the bar's image is full";
-        EXPECT_FALSE(fill->GetSceneObject().ActiveInHierarchy()) << "the loader's screen no longer covers the game";
+        EXPECT_EQ(fill->GetSceneObject().GetComponent<engine::Image>()->FillAmount(), 1)
+            << "the bar's image is full";
+        EXPECT_FALSE(fill->GetSceneObject().ActiveInHierarchy())
+            << "the loader's screen no longer covers the game";
     }
 }
 
@@ -108,7 +111,8 @@ TEST(Startup, WhileTheGameIsHiddenTheAnalyticsTimeOutStandsStill) {
     EXPECT_FALSE(run.log.Contains("Analytics remote config ready")) << "8 s of real frames, no game time";
     EXPECT_TRUE(run.log.Contains("OnHideGame: isGameShown False"));
     G::Instance()->OnHideGame(true);
-    ASSERT_TRUE(run.RunUntil([&] { return run.log.Contains("Analytics remote config ready: False"); }, 60 * 6));
+    ASSERT_TRUE(
+        run.RunUntil([&] { return run.log.Contains("Analytics remote config ready: False"); }, 60 * 6));
 }
 
 TEST(Startup, EveryReturnFromTheBackgroundConnectsAttributionAgain) {
@@ -146,21 +150,36 @@ TEST(Startup, BadInputStopsWithOneLineNamingTheResourceAndLeavesTheStoredProgres
     const std::string catalogueWith99 =
         R"({"DefaultSequence": [4, 99], "SetOfLevelPacks": [{"Levels": [{"ID": 4}, {"ID": 99}]}]})";
     const Case cases[] = {
-        {"malformed catalogue", {{"Data/LevelSettings.json", "{\"DefaultSequence\": [4,"}}, true,
+        {"malformed catalogue",
+         {{"Data/LevelSettings.json", "{\"DefaultSequence\": [4,"}},
+         true,
          "Data/LevelSettings.json: parse error at line 1"},
-        {"catalogue of the wrong shape", {{"Data/LevelSettings.json", R"({"DefaultSequence": {}})"}}, true,
+        {"catalogue of the wrong shape",
+         {{"Data/LevelSettings.json", R"({"DefaultSequence": {}})"}},
+         true,
          "Data/LevelSettings.json: /DefaultSequence: expected an array"},
-        {"level id with no template", {{"Data/LevelSettings.json", catalogueWith99}}, true,
+        {"level id with no template",
+         {{"Data/LevelSettings.json", catalogueWith99}},
+         true,
          "Resource not found: Levels/Level99 (the template of level id 99 in Data/LevelSettings)"},
-        {"level template without a Level", {{"Levels/Level5.json", R"({"name": "Level5"})"}}, true,
+        {"level template without a Level",
+         {{"Levels/Level5.json", R"({"name": "Level5"})"}},
+         true,
          "Levels/Level5: the template of level id 5 has no Level component at its root"},
-        {"broken level template", {{"Levels/Level6.json", R"({"name": "Level6", "components": [{"type": "Levle"}]})"}},
-         true, "Levels/Level6.json: /components/0/type"},
+        {"broken level template",
+         {{"Levels/Level6.json", R"({"name": "Level6", "components": [{"type": "Levle"}]})"}},
+         true,
+         "Levels/Level6.json: /components/0/type"},
         {"missing bundle", {}, false, "Resource not found: ext_config/configs/packed_bundle"},
-        {"broken bundle", {{"ext_config/configs/packed_bundle.bytes", "not a bundle at all"}}, true,
+        {"broken bundle",
+         {{"ext_config/configs/packed_bundle.bytes", "not a bundle at all"}},
+         true,
          "ext_config/configs/packed_bundle: broken configuration bundle: "},
-        {"missing window controller template", {{"Scenes/Game.json", R"({"name": "Game", "components": [{"type": "G"}]})"}},
-         true, "The template \"_windowsTemplate\" (\"\") is empty", true},
+        {"missing window controller template",
+         {{"Scenes/Game.json", R"({"name": "Game", "components": [{"type": "G"}]})"}},
+         true,
+         "The template \"_windowsTemplate\" (\"\") is empty",
+         true},
         {"broken game scene", {{"Scenes/Game.json", "[]"}}, true, "Scenes/Game.json"},
     };
     for (const Case& c : cases) {

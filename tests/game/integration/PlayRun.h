@@ -11,9 +11,9 @@
 #include "engine/reflect/Instantiate.h"
 #include "engine/ui/UiRect.h"
 #include "game/flow/GameRun.h"
-#include "ui/windows/StartWindow.h"
 #include "game/player/Player.h"
 #include "game/player/RaftBuilder.h"
+#include "ui/windows/StartWindow.h"
 
 namespace game::testing {
 
@@ -24,9 +24,11 @@ class PlayRun {
 public:
     static std::string QuietLevel(int id, const std::string& enemies, int duration) {
         return R"({"name": "Level)" + std::to_string(id) + R"(", "components": [{"type": "Level",
-            "spawn": {"ref": "SpawnLine"}, "duration": )" + std::to_string(duration) + R"(, "boardsOnStart": false, "spawnBoardSpeed": 0,
+            "spawn": {"ref": "SpawnLine"}, "duration": )" +
+               std::to_string(duration) + R"(, "boardsOnStart": false, "spawnBoardSpeed": 0,
             "spawnInterval": 1000, "lootSpawnInterval": 1000, "spawnSharkRadius": 8,
-            "enemySpawnTimes": )" + enemies + R"(}],
+            "enemySpawnTimes": )" +
+               enemies + R"(}],
             "children": [{"name": "SpawnLine", "position": [0, 0, 40]},
                          {"name": "Water", "components": [{"type": "WaterSurface", "waveHeight": 0}]}]})";
     }
@@ -39,7 +41,8 @@ public:
         return options;
     }
 
-    explicit PlayRun(const std::string& enemies = "[]", int duration = 600) : run(Options(enemies, duration)) {
+    explicit PlayRun(const std::string& enemies = "[]", int duration = 600)
+        : run(Options(enemies, duration)) {
         run.world.Scenes().LoadAsync(GAME_SCENE);
         EXPECT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
         G::Instance()->Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();

@@ -244,7 +244,8 @@ TEST(Play, ACupOnASegmentThatBreaksFloatsOffAndCanBeCaughtAgain) {
     // It floats where its slot was, just ahead of the middle.
     const glm::vec3 floating = cup.GetTransform().Position();
     ASSERT_TRUE(play.Throw(-glm::normalize(glm::vec2(floating.x, floating.z)), 2));
-    EXPECT_TRUE(play.run.RunUntil([&] { return cup.GetTransform().Parent()->GetSceneObject().Name() == "HookView"; }, 60));
+    EXPECT_TRUE(play.run.RunUntil(
+        [&] { return cup.GetTransform().Parent()->GetSceneObject().Name() == "HookView"; }, 60));
     ASSERT_TRUE(play.HookBack());
     EXPECT_EQ(cup.GetTransform().Parent(), &play.TheLevel().GetTransform())
         << "caught again, and with no outer segment left it goes straight back into the water";

@@ -79,7 +79,8 @@ TEST(CoinCollector, APaymentWithoutASpotCreditsItsCoinsAndBurstsTheEffectWhereIt
         EXPECT_EQ(earned, std::vector<std::int32_t>{before + c.coins}) << "one payment";
         EXPECT_EQ(effect.ParticleCount(), static_cast<std::size_t>(effect.burst.Get()));
         for (const engine::Particle& particle : effect.Particles())
-            EXPECT_LE(glm::distance(particle.position, stands), effect.radius.Get() + 1e-4f) << "born where it stands";
+            EXPECT_LE(glm::distance(particle.position, stands), effect.radius.Get() + 1e-4f)
+                << "born where it stands";
         EXPECT_EQ(CoinsFlyingFrom(play.run.world, own), std::size_t{CoinCollector::COINS_PER_PAYMENT});
         play.run.Frames(60);
         EXPECT_EQ(effect.ParticleCount(), 0u) << "a burst, not a stream";

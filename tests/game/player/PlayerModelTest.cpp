@@ -74,16 +74,19 @@ TEST_P(PlayerStory, ItsAnimatorFollowsTheGamesParameters) {
 INSTANTIATE_TEST_SUITE_P(
     Stories, PlayerStory,
     ::testing::Values(
-        Story{"AimHoldThrowSettle", {{AIM, 1, "aimIn"}, {NOTHING, 30, "aim"}, {THROW, 1, "attack"}, {NOTHING, 40, "idle"}}},
+        Story{"AimHoldThrowSettle",
+              {{AIM, 1, "aimIn"}, {NOTHING, 30, "aim"}, {THROW, 1, "attack"}, {NOTHING, 40, "idle"}}},
         Story{"ThrowDuringTheWindUp", {{AIM, 3, "aimIn"}, {THROW, 1, "attack"}}},
         Story{"LetGoWithoutThrowing", {{AIM, 20, "aim"}, {RELEASE, 1, "idle"}, {NOTHING, 60, "idle"}}},
         // Aiming anew clears a throw trigger left over, so no throw plays on its own.
-        Story{"AStaleThrowIsForgotten", {{[](PlayerModel& m) {
-                                             m.Attack();
-                                             m.Aim(true);
-                                         },
-                                          1, "aimIn"}}},
-        Story{"DyingEndsEverything", {{AIM, 10, "aimIn"}, {DIE, 1, "dead"}, {THROW, 60, "dead"}, {AIM, 60, "dead"}}}),
+        Story{"AStaleThrowIsForgotten",
+              {{[](PlayerModel& m) {
+                    m.Attack();
+                    m.Aim(true);
+                },
+                1, "aimIn"}}},
+        Story{"DyingEndsEverything",
+              {{AIM, 10, "aimIn"}, {DIE, 1, "dead"}, {THROW, 60, "dead"}, {AIM, 60, "dead"}}}),
     [](const ::testing::TestParamInfo<Story>& info) { return info.param.name; });
 
 TEST_F(ShippedPlayerModel, AimingRaisesTheHookOverTheHeadAndTheThrowBringsItDown) {

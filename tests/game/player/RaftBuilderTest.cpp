@@ -118,12 +118,12 @@ TEST_F(Raft, SharksAimAtTheNearestOuterSegmentAndAtTheMiddleOnlyWhenItIsLast) {
         Segment nearest;
     } const cases[] = {
         {{0, 0, 0.1f}, Segment::MiddleTop},  // the middle is nearer, but never a target now
-        {{0, 0, -9}, Segment::MiddleBottom},
-        {{9, 0, 1}, Segment::Right},
+        {{0, 0, -9}, Segment::MiddleBottom}, {{9, 0, 1}, Segment::Right},
         {{2, 0, 2}, Segment::Right},  // a tie of MiddleTop and Right: the higher index
         {{-9, 0, 0}, Segment::Left},
     };
-    for (const auto& c : cases) EXPECT_EQ(raft->GetNearSegment(c.from), &At(c.nearest)) << c.from.x << "," << c.from.z;
+    for (const auto& c : cases)
+        EXPECT_EQ(raft->GetNearSegment(c.from), &At(c.nearest)) << c.from.x << "," << c.from.z;
     EXPECT_EQ(raft->GetRealNearSegmentPosition({9, 0, 1}), At(Segment::Right).GetTransform().Position());
 }
 
@@ -152,8 +152,8 @@ TEST_F(Raft, ARebuiltSegmentReportsItsDamageAndBreakAgainAndOneBreakIsHeardOnce)
 TEST_F(Raft, ACupGoesToAFreeOuterSlotOrBackIntoTheWater) {
     engine::Transform& water = run.world.CreateObject("Water").GetTransform();
     const auto makeCup = [&] {
-        auto& cup = *engine::Instantiate(run.resources->Load<engine::Template>("Loot/Cup"), glm::vec3(0, 0.3f, 5),
-                                         glm::quat(1, 0, 0, 0), &water)
+        auto& cup = *engine::Instantiate(run.resources->Load<engine::Template>("Loot/Cup"),
+                                         glm::vec3(0, 0.3f, 5), glm::quat(1, 0, 0, 0), &water)
                          .GetComponent<AccumulativeLoot>();
         cup.SetWaterTransform(water);
         return &cup;

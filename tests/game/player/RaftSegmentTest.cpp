@@ -90,9 +90,8 @@ TEST_F(SegmentFeedback, DamageFlashesAndShakesThenEndsAtItsPlaceAndWear) {
         std::vector<int> framesBetweenHits;
         float wear;
     };
-    const Case cases[] = {{"one hit", {}, 0.5f},
-                          {"a second hit mid-shake", {5}, 1},
-                          {"two hits in one frame", {0}, 1}};
+    const Case cases[] = {
+        {"one hit", {}, 0.5f}, {"a second hit mid-shake", {5}, 1}, {"two hits in one frame", {0}, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         while (middle.Health() < middle.MaxHealth()) raft->AddPartOfSegment();
@@ -132,10 +131,12 @@ TEST_F(SegmentFeedback, ASegmentLooksAsWornAsTheHealthItHasLost) {
         {"repaired by a caught board", [&] { raft->AddPartOfSegment(); }, 0},
         {"a decay tick", [&] { raft->TryDamage(built, 0.5f); }, 0.25f},
         {"below its last point", [&] { raft->TryDamage(built, 1.75f); }, 1},
-        {"broken and built again", [&] {
+        {"broken and built again",
+         [&] {
              raft->TryDamage(built, 5);
              BuildTo(2);
-         }, 0},
+         },
+         0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

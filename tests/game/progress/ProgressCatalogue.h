@@ -9,7 +9,8 @@ namespace game::testing {
 
 // Three tutorial levels (1, 2, 3); normal levels 4..15 and 17 (a boss); 16 is a bonus level; the
 // default sequence is 4..13, or `defaultSequence` when given.
-inline LevelSettings ProgressCatalogue(std::vector<std::int32_t> defaultSequence = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
+inline LevelSettings ProgressCatalogue(std::vector<std::int32_t> defaultSequence = {4, 5, 6, 7, 8, 9, 10, 11,
+                                                                                    12, 13}) {
     LevelSettings settings;
     settings.DefaultSequence = std::move(defaultSequence);
     LevelPack tutorial{true, 0, {}};

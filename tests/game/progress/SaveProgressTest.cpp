@@ -95,9 +95,15 @@ TEST_F(SaveProgressTest, ThirtyWinsPlayTheTutorialThenTheDefaultOrderThenReshuff
 
         const std::string after = store.GetString("sequence");
         switch (step.stored) {
-            case Stored::Unchanged: EXPECT_EQ(after, before); break;
-            case Stored::DefaultOnly: EXPECT_EQ(after, "4.5.6.7.8.9.10.11.12.13"); break;
-            case Stored::NewBlock: blocks.push_back(Split(after)); break;
+            case Stored::Unchanged:
+                EXPECT_EQ(after, before);
+                break;
+            case Stored::DefaultOnly:
+                EXPECT_EQ(after, "4.5.6.7.8.9.10.11.12.13");
+                break;
+            case Stored::NewBlock:
+                blocks.push_back(Split(after));
+                break;
         }
         EXPECT_EQ(tutorialCompleted, step.level >= 3 ? 1 : 0);
         EXPECT_EQ(store.GetInt("completed", -1), step.level + 1);
@@ -108,9 +114,11 @@ TEST_F(SaveProgressTest, ThirtyWinsPlayTheTutorialThenTheDefaultOrderThenReshuff
     ASSERT_EQ(blocks.size(), 2u);
     for (const Ids& block : blocks) {
         ASSERT_EQ(block.size(), 10u);
-        EXPECT_EQ(std::set<std::int32_t>(block.begin(), block.end()).size(), 10u) << "no repeat inside a block";
+        EXPECT_EQ(std::set<std::int32_t>(block.begin(), block.end()).size(), 10u)
+            << "no repeat inside a block";
         for (std::int32_t id : block)
-            EXPECT_NE(std::find(normal.begin(), normal.end(), id), normal.end()) << id << " is not a normal level";
+            EXPECT_NE(std::find(normal.begin(), normal.end(), id), normal.end())
+                << id << " is not a normal level";
     }
     EXPECT_NE(blocks[0], blocks[1]);
 }
@@ -130,7 +138,8 @@ TEST_F(SaveProgressTest, AReshuffleRefillsThePoolOnlyWhenItRunsOut) {
     const Ids drawn = Split(store.GetString("sequence"));
     ASSERT_EQ(drawn.size(), 7u);
     for (std::size_t start : {0u, 3u})
-        EXPECT_EQ(std::set<std::int32_t>(drawn.begin() + start, drawn.begin() + start + 3), (std::set<std::int32_t>{4, 5, 6}));
+        EXPECT_EQ(std::set<std::int32_t>(drawn.begin() + start, drawn.begin() + start + 3),
+                  (std::set<std::int32_t>{4, 5, 6}));
 }
 
 TEST_F(SaveProgressTest, PositionQueriesFollowTheLevelNumber) {
@@ -139,8 +148,8 @@ TEST_F(SaveProgressTest, PositionQueriesFollowTheLevelNumber) {
         bool tutorialOver, boss;
     };
     const Case cases[] = {
-        {1, 0, 0, -3, 0, false, false},  {3, 2, 0, -1, 0, false, false}, {4, 0, 0, 0, 0, true, false},
-        {12, 8, 8, 8, 0, true, true},    {13, 9, 9, 9, 0, true, false},  {14, 0, 0, 0, 1, true, false},
+        {1, 0, 0, -3, 0, false, false}, {3, 2, 0, -1, 0, false, false}, {4, 0, 0, 0, 0, true, false},
+        {12, 8, 8, 8, 0, true, true},   {13, 9, 9, 9, 0, true, false},  {14, 0, 0, 0, 1, true, false},
         {22, 8, 8, 8, 1, true, true},
     };
     for (const Case& c : cases) {
@@ -148,7 +157,8 @@ TEST_F(SaveProgressTest, PositionQueriesFollowTheLevelNumber) {
         store.SetInt("completed", c.level);
         store.SetInt("coins", 0);
         store.SetFloat("version", 0.01f);
-        store.SetString("sequence", c.tutorialOver ? "4.5.6.7.8.9.10.11.12.13" : "1.2.3.4.5.6.7.8.9.10.11.12.13");
+        store.SetString("sequence",
+                        c.tutorialOver ? "4.5.6.7.8.9.10.11.12.13" : "1.2.3.4.5.6.7.8.9.10.11.12.13");
         Save save(store, catalogue);
         SCOPED_TRACE(c.level);
         EXPECT_EQ(save.TutorialIsOver(), c.tutorialOver);
@@ -183,7 +193,8 @@ TEST_F(SaveProgressTest, CoinsNeverGoBelowZeroAndUpdateLogsTheRecord) {
     save.ChangeCoinsAmount(7);
     save.Update();
     EXPECT_EQ(store.GetInt("coins"), 7);
-    EXPECT_TRUE(log.Contains(support::LogLevel::Info, "Player save updated: level 1 by id 1, coins 7, version 0.01"));
+    EXPECT_TRUE(
+        log.Contains(support::LogLevel::Info, "Player save updated: level 1 by id 1, coins 7, version 0.01"));
     EXPECT_TRUE(log.Contains(support::LogLevel::Info,
                              "New save created: level sequence 1.2.3.4.5.6.7.8.9.10.11.12.13 version 0.01"));
 }

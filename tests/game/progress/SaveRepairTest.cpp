@@ -38,7 +38,8 @@ struct Case {
 };
 
 Stored Whole(std::int32_t completed, std::string sequence, std::int32_t coins = 5) {
-    return {{"completed", completed}, {"coins", coins}, {"version", 0.01f}, {"sequence", std::move(sequence)}};
+    return {
+        {"completed", completed}, {"coins", coins}, {"version", 0.01f}, {"sequence", std::move(sequence)}};
 }
 
 void Put(engine::Preferences& store, const Stored& stored) {
@@ -61,8 +62,9 @@ bool IsShuffle(const std::string& text, const std::vector<std::int32_t>& normal)
     std::vector<std::int32_t> sorted = ids;
     std::sort(sorted.begin(), sorted.end());
     return ids.size() == 10 && std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end() &&
-           std::all_of(ids.begin(), ids.end(),
-                       [&](std::int32_t id) { return std::find(normal.begin(), normal.end(), id) != normal.end(); });
+           std::all_of(ids.begin(), ids.end(), [&](std::int32_t id) {
+               return std::find(normal.begin(), normal.end(), id) != normal.end();
+           });
 }
 
 TEST(SaveRepair, StoredStatesBecomeCompleteRecordsThatFitTheCatalogue) {
@@ -114,8 +116,9 @@ TEST(SaveRepair, StoredStatesBecomeCompleteRecordsThatFitTheCatalogue) {
         support::testing::TemporaryDirectory temp;
         engine::Preferences store(temp.Path());
         Put(store, c.stored);
-        const LevelSettings catalogue =
-            c.defaultSequence.empty() ? testing::ProgressCatalogue() : testing::ProgressCatalogue(c.defaultSequence);
+        const LevelSettings catalogue = c.defaultSequence.empty()
+                                            ? testing::ProgressCatalogue()
+                                            : testing::ProgressCatalogue(c.defaultSequence);
         support::PlatformLog::Capture log;
         Save save(store, catalogue);
 
@@ -123,7 +126,8 @@ TEST(SaveRepair, StoredStatesBecomeCompleteRecordsThatFitTheCatalogue) {
         EXPECT_EQ(save.Coins(), c.coins);
         EXPECT_TRUE(save.HasLevelID());
         if (c.sequence == SHUFFLED) {
-            EXPECT_TRUE(IsShuffle(store.GetString("sequence"), catalogue.GetGameLevelsID())) << store.GetString("sequence");
+            EXPECT_TRUE(IsShuffle(store.GetString("sequence"), catalogue.GetGameLevelsID()))
+                << store.GetString("sequence");
         } else {
             EXPECT_EQ(store.GetString("sequence"), c.sequence);
         }

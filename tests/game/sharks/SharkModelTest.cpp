@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Instantiate.h"
@@ -50,7 +50,7 @@ TEST_F(ShippedSharkModel, SwimsBitesWhileAttackingAndDiesFromEitherState) {
         bool die;
         const char* state;
     };
-    const std::vector<Step> steps{{"start", -1, false, "swim"},  {"bite", 1, false, "bite"},
+    const std::vector<Step> steps{{"start", -1, false, "swim"},        {"bite", 1, false, "bite"},
                                   {"keeps biting", -1, false, "bite"}, {"lets go", 0, false, "swim"},
                                   {"bites again", 1, false, "bite"},   {"dies biting", -1, true, "dead"},
                                   {"stays dead", 0, false, "dead"}};

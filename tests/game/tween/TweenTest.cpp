@@ -16,7 +16,8 @@ std::vector<float> Updates(float time, float frame) {
     engine::World world;
     Host& host = world.CreateObject("Host").AddComponent<Host>();
     std::vector<float> updates;
-    const engine::RoutineHandle run = host.StartRoutine(Tween::RunTween(time, [&](float t) { updates.push_back(t); }));
+    const engine::RoutineHandle run =
+        host.StartRoutine(Tween::RunTween(time, [&](float t) { updates.push_back(t); }));
     for (int i = 0; i < 20 && run.IsRunning(); ++i) world.Step(frame);
     return updates;
 }

@@ -27,9 +27,13 @@ inline std::unique_ptr<support::Stream> StreamOf(const Bytes& bytes) {
     return std::make_unique<support::MemoryStream>(bytes);
 }
 
-inline bool LoadBytes(metagen::Configs& configs, const Bytes& bytes) { return configs.Load(StreamOf(bytes)); }
+inline bool LoadBytes(metagen::Configs& configs, const Bytes& bytes) {
+    return configs.Load(StreamOf(bytes));
+}
 
-inline Bytes RecordBytes(metagen::IMetaStruct& record) { return metagen::BundleWriter::RecordBytes(record); }
+inline Bytes RecordBytes(metagen::IMetaStruct& record) {
+    return metagen::BundleWriter::RecordBytes(record);
+}
 
 inline game::ConfBase Base(std::uint32_t id, std::string strid) {
     game::ConfBase record;
@@ -57,9 +61,9 @@ inline game::ConfNews News(std::uint32_t id, std::string strid, std::size_t item
 // An LZ4 block of `decoded` made by liblz4's high-compression encoder, as the packer makes it.
 inline Bytes Lz4Block(std::span<const std::uint8_t> decoded) {
     Bytes block(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(decoded.size()))));
-    const int written = LZ4_compress_HC(reinterpret_cast<const char*>(decoded.data()),
-                                        reinterpret_cast<char*>(block.data()), static_cast<int>(decoded.size()),
-                                        static_cast<int>(block.size()), LZ4HC_CLEVEL_MAX);
+    const int written =
+        LZ4_compress_HC(reinterpret_cast<const char*>(decoded.data()), reinterpret_cast<char*>(block.data()),
+                        static_cast<int>(decoded.size()), static_cast<int>(block.size()), LZ4HC_CLEVEL_MAX);
     if (written <= 0) throw std::runtime_error("LZ4_compress_HC failed");
     block.resize(static_cast<std::size_t>(written));
     return block;

@@ -11,7 +11,8 @@ namespace {
 using metagen::Configs;
 
 std::uint32_t Crc28Of(std::string_view text) {
-    return metagen::Crc32::Compute(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) &
+    return metagen::Crc32::Compute(
+               std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) &
            0x0FFFFFFFu;
 }
 
@@ -25,7 +26,9 @@ TEST(ConfigsId, IsTheCrc28OfTheNameAfterTheMarkerWithConfJs) {
 
 TEST(ConfigsId, TakesNonAsciiAsQuestionMarksAndAWholeFirstCharacter) {
     // "é" is two UTF-8 bytes but one character: dropping it leaves "a".
-    EXPECT_EQ(Configs::ID("\xC3\xA9" "a"), Crc28Of("a.conf.js"));
+    EXPECT_EQ(Configs::ID("\xC3\xA9"
+                          "a"),
+              Crc28Of("a.conf.js"));
     EXPECT_EQ(Configs::ID("@caf\xC3\xA9"), Crc28Of("caf?.conf.js"));
 }
 

@@ -11,8 +11,8 @@
 #include "metagen/conf/Configs.h"
 #include "metagen/conf/ConfigsExtensions.h"
 #include "metagen/msgpack/ForwardingStream.h"
-#include "metagen/msgpack/TestBytes.h"
 #include "metagen/msgpack/MetagenError.h"
+#include "metagen/msgpack/TestBytes.h"
 #include "support/log/Error.h"
 #include "support/log/PlatformLog.h"
 

@@ -91,10 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"Id0", RawBundle({0x91, 0x96, 0x00, 0x00}), "0 id", 0, 1},
         LoadFailure{"StridIsNil", RawBundle({0x91, 0x96, 0x00, 0x05, 0xC0}), "bad strid", 0, 1},
         LoadFailure{"ClassIdIsText", RawBundle({0x91, 0x96, 0x00, 0x05, 0x00, 0xA0}), "bad classid", 0, 1},
-        LoadFailure{"OffsetIsBool", RawBundle({0x91, 0x96, 0x00, 0x05, 0x00, 0x01, 0xC3}), "bad offset", 0, 1},
+        LoadFailure{"OffsetIsBool", RawBundle({0x91, 0x96, 0x00, 0x05, 0x00, 0x01, 0xC3}), "bad offset", 0,
+                    1},
         LoadFailure{"SizeIsMissing", RawBundle({0x91, 0x95, 0x00, 0x05, 0x00, 0x01, 0x00}), "bad size", 0, 1},
-        LoadFailure{"Size0", RawBundle({0x91, 0x96, 0x00, 0x07, 0x00, 0x01, 0x00, 0x00}), "0 size for 7", 0, 1},
-        LoadFailure{"DuplicateId", RawBundle(Concat({{0x93}, ROW5, ROW5, Row(0, 6, 1)})), "Duplicate id: 5(0) 1", 1, 2},
+        LoadFailure{"Size0", RawBundle({0x91, 0x96, 0x00, 0x07, 0x00, 0x01, 0x00, 0x00}), "0 size for 7", 0,
+                    1},
+        LoadFailure{"DuplicateId", RawBundle(Concat({{0x93}, ROW5, ROW5, Row(0, 6, 1)})),
+                    "Duplicate id: 5(0) 1", 1, 2},
         LoadFailure{"DuplicateStrid",
                     RawBundle({0x92, 0x96, 0x00, 0x05, 0x4D, 0x01, 0x00, 0x01, 0x96, 0x00, 0x06, 0x4D, 0x01,
                                0x00, 0x01}),
@@ -230,8 +233,9 @@ TEST(Configs, EveryTruncatedPrefixFailsAtItsPlace) {
         {44, 44, "ok"},
     };
     for (std::size_t length = 0; length < 9; ++length) {
-        EXPECT_EQ(Outcome(Bytes(bundle.begin(), bundle.begin() + static_cast<std::ptrdiff_t>(length))),
-                  "Header read error: unexpected end of stream: wanted 9 bytes, got " + std::to_string(length));
+        EXPECT_EQ(
+            Outcome(Bytes(bundle.begin(), bundle.begin() + static_cast<std::ptrdiff_t>(length))),
+            "Header read error: unexpected end of stream: wanted 9 bytes, got " + std::to_string(length));
     }
     for (const Cut& cut : cuts) {
         for (std::size_t length = cut.from; length <= cut.to; ++length) {

@@ -26,7 +26,8 @@ constexpr std::uint32_t NEWS_CLASS = game::ConfNews::STATIC_CLASS_ID;
 struct Bundle {
     metagen::BundleWriter writer;
 
-    Bundle& Bin(std::uint32_t id, const std::string& strid, metagen::IMetaStruct& record, std::uint32_t classId) {
+    Bundle& Bin(std::uint32_t id, const std::string& strid, metagen::IMetaStruct& record,
+                std::uint32_t classId) {
         writer.Add(ConfEntry::FMT_BIN, id, strid.empty() ? 0 : metagen::Hash::CRC32(strid), classId,
                    conftest::RecordBytes(record));
         return *this;
@@ -86,8 +87,8 @@ TEST(ConfigsResolve, ReadsTheFileAFileRefEntryNames) {
         std::filesystem::temp_directory_path() / ("conf_file_ref_" + std::to_string(::getpid()) + ".bin");
     game::ConfNews news = conftest::News(3, "@news/file", 1);
     const Bytes record = conftest::RecordBytes(news);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(record.data()),
-                                                static_cast<std::streamsize>(record.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
     const std::string text = path.string();
     Configs configs;
     Bundle().Raw(ConfEntry::FMT_FILE_REF, 8, NEWS_CLASS, Bytes(text.begin(), text.end())).LoadInto(configs);
@@ -222,7 +223,9 @@ TEST(ConfigsResolve, ToleratesAFailedReadWhenNotStrictAndTriesAgain) {
 TEST(ConfigsResolve, CastFailureRaisesWhateverTheStrictness) {
     Configs configs;
     configs.strict_loading_verification = false;
-    Bundle().Raw(ConfEntry::FMT_BIN, 9, game::ConfVec3::STATIC_CLASS_ID, {0x93, 0x00, 0x00, 0x00}).LoadInto(configs);
+    Bundle()
+        .Raw(ConfEntry::FMT_BIN, 9, game::ConfVec3::STATIC_CLASS_ID, {0x93, 0x00, 0x00, 0x00})
+        .LoadInto(configs);
     EXPECT_EQ(VerificationText([&] { configs.At(0); }), "Bad config cast 9");
 }
 
@@ -242,8 +245,8 @@ TEST_P(ConfigsEntryError, RaisesConfigsErrorNamingEntryAndOffset) {
         configs.At(0);
         FAIL() << "no failure";
     } catch (const metagen::ConfigsError& error) {
-        EXPECT_EQ(error.Message(), "config entry 9 at byte " + std::to_string(configs.Item(0).stream_pos) + ": " +
-                                    GetParam().message);
+        EXPECT_EQ(error.Message(), "config entry 9 at byte " + std::to_string(configs.Item(0).stream_pos) +
+                                       ": " + GetParam().message);
         EXPECT_EQ(error.EntryId(), 9u);
     }
     EXPECT_EQ(configs.Resolved(), 0);
@@ -349,7 +352,8 @@ TEST(ConfigsResolve, ForeachWalksTypedRecordsAndStopsOnFalse) {
     EXPECT_EQ(configs.Resolved(), 0);
 
     std::vector<std::uint32_t> newsIds;
-    configs.Foreach<game::ConfNews>([&](const std::shared_ptr<game::ConfNews>& record) { newsIds.push_back(record->id); });
+    configs.Foreach<game::ConfNews>(
+        [&](const std::shared_ptr<game::ConfNews>& record) { newsIds.push_back(record->id); });
     EXPECT_EQ(newsIds, (std::vector<std::uint32_t>{2, 3}));
     EXPECT_EQ(configs.Resolved(), 2);
 

@@ -141,7 +141,8 @@ TEST_P(Lz4Interop, DecodesToTheOriginalWithAnyReadSizes) {
             const auto input = testing_lz4::InputOf(block, inMemory);
             decoder.Reset(*input, static_cast<std::int64_t>(block.size()));
             const Bytes decoded = testing_lz4::DecodeAll(decoder, pattern);
-            ASSERT_EQ(decoded.size(), original.size()) << "reads of " << pattern.front() << ", in memory " << inMemory;
+            ASSERT_EQ(decoded.size(), original.size())
+                << "reads of " << pattern.front() << ", in memory " << inMemory;
             EXPECT_TRUE(decoded == original) << "reads of " << pattern.front() << ", in memory " << inMemory;
         }
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "metagen/meta/TestRecords.h"
 #include "metagen/meta/game/AutogenBundle.h"
 #include "metagen/meta/game/ConfNews.h"
 #include "metagen/meta/game/DataSave.h"
@@ -14,9 +15,8 @@
 #include "metagen/meta/io/MsgPackDataWriter.h"
 #include "metagen/meta/json/RecordJson.h"
 #include "metagen/meta/sync/Meta.h"
-#include "metagen/meta/TestRecords.h"
-#include "metagen/msgpack/ForwardingStream.h"
 #include "metagen/msgpack/FormatError.h"
+#include "metagen/msgpack/ForwardingStream.h"
 #include "metagen/msgpack/MsgPackReader.h"
 #include "metagen/msgpack/TestBytes.h"
 #include "support/io/MemoryStream.h"
@@ -45,11 +45,13 @@ std::string CodecTrace(support::Stream& stream) {
     std::string trace;
     try {
         while (reader.Read()) {
-            trace += std::to_string(static_cast<int>(reader.Type())) + " s" + std::to_string(reader.ValueSigned()) +
-                     " u" + std::to_string(reader.ValueUnsigned()) + " n" + std::to_string(reader.Length()) + " b" +
-                     std::to_string(reader.ValueBoolean()) + " f" + std::to_string(reader.ValueFloat()) + " d" +
-                     std::to_string(reader.ValueDouble()) + " U" + std::to_string(reader.ValueUnsigned64()) + " S" +
-                     std::to_string(reader.ValueSigned64()) + " at " + std::to_string(reader.ValueOffset());
+            trace += std::to_string(static_cast<int>(reader.Type())) + " s" +
+                     std::to_string(reader.ValueSigned()) + " u" + std::to_string(reader.ValueUnsigned()) +
+                     " n" + std::to_string(reader.Length()) + " b" + std::to_string(reader.ValueBoolean()) +
+                     " f" + std::to_string(reader.ValueFloat()) + " d" +
+                     std::to_string(reader.ValueDouble()) + " U" + std::to_string(reader.ValueUnsigned64()) +
+                     " S" + std::to_string(reader.ValueSigned64()) + " at " +
+                     std::to_string(reader.ValueOffset());
             if (reader.IsRaw()) trace += " '" + reader.ReadRawString() + "'";
             trace += " -> " + std::to_string(stream.Position()) + "\n";
         }
@@ -71,7 +73,8 @@ std::string SyncTrace(support::Stream& stream) {
     const MetaIoError result =
         Meta::SyncSafe(MetaSyncContext::NewForRead(game::AutogenBundle::createById, reader), record);
     Meta::ResetLog();
-    return std::string(metagen::MetaIoErrorName(result)) + "\n" + logged + metagen::ToJson(record).dump(-1, ' ', false, metagen::Json::error_handler_t::replace) + "\n" +
+    return std::string(metagen::MetaIoErrorName(result)) + "\n" + logged +
+           metagen::ToJson(record).dump(-1, ' ', false, metagen::Json::error_handler_t::replace) + "\n" +
            std::to_string(stream.Position());
 }
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "metagen/meta/TestRecords.h"
 #include "metagen/meta/game/DataSave.h"
 #include "metagen/meta/io/MsgPackDataWriter.h"
 #include "metagen/meta/sync/Meta.h"
-#include "metagen/meta/TestRecords.h"
 #include "metagen/msgpack/TestBytes.h"
 #include "support/io/MemoryStream.h"
 
@@ -53,7 +53,8 @@ void ExpectSameBytesOnBothPaths(T& record) {
     for (const MetaSyncContextOpts opts : {MetaSyncContextOpts::NONE, MetaSyncContextOpts::USE_MASK}) {
         const std::string straight = WriteTrace(record, opts, false);
         const std::string forwarded = WriteTrace(record, opts, true);
-        const auto differ = std::mismatch(straight.begin(), straight.end(), forwarded.begin(), forwarded.end());
+        const auto differ =
+            std::mismatch(straight.begin(), straight.end(), forwarded.begin(), forwarded.end());
         EXPECT_TRUE(straight == forwarded)
             << "context opts " << static_cast<int>(opts) << ", first difference at character "
             << differ.first - straight.begin() << ": " << straight.substr(0, 40) << " ...";
@@ -78,7 +79,8 @@ public:
 TEST(WritePaths, RecordsOfScalarsWriteTheSameBytesAsValueByValue) {
     game::DataSave save;
     save.local->ext_id = std::string(40, 'e');
-    const std::int64_t values[] = {0, 127, 128, 255, 256, 65535, 65536, -1, -32, -33, -128, -129, -32768, -32769};
+    const std::int64_t values[] = {0,  127, 128, 255,  256,  65535,  65536,
+                                   -1, -32, -33, -128, -129, -32768, -32769};
     for (std::size_t i = 0; i < 2000; ++i) {
         game::DataItem item;
         item.id = static_cast<std::uint32_t>(values[i % std::size(values)]);

@@ -18,7 +18,8 @@ using namespace testing_bytes;
 using Row = std::array<std::uint32_t, 3>;
 
 // Every array read whole, as long as the reader takes them.
-std::vector<Row> ReadRows(MsgPackReader& reader, std::size_t most = SIZE_MAX, std::size_t stopAfter = SIZE_MAX) {
+std::vector<Row> ReadRows(MsgPackReader& reader, std::size_t most = SIZE_MAX,
+                          std::size_t stopAfter = SIZE_MAX) {
     std::vector<Row> rows;
     const std::size_t count = reader.ReadIntegerArrays<3>(most, [&](const Row& row) {
         rows.push_back(row);
@@ -58,9 +59,9 @@ std::vector<Row> ReadRowsValueByValue(const Bytes& bytes, std::int64_t& end) {
 
 // Rows of every integer form at both ends of its range, then one of each form that ends the run.
 const Bytes ROWS = B({
-    0x93, 0x00, 0x7F, 0xE0,                                // fixnums
-    0x93, 0xFF, 0xCC, 0x80, 0xCC, 0xFF,                    // -1, UInt8
-    0x93, 0xCD, 0x01, 0x00, 0xCD, 0xFF, 0xFF, 0xD0, 0x80,  // UInt16, Int8
+    0x93, 0x00, 0x7F, 0xE0,                                                  // fixnums
+    0x93, 0xFF, 0xCC, 0x80, 0xCC, 0xFF,                                      // -1, UInt8
+    0x93, 0xCD, 0x01, 0x00, 0xCD, 0xFF, 0xFF, 0xD0, 0x80,                    // UInt16, Int8
     0x93, 0xCE, 0xFF, 0xFF, 0xFF, 0xFF, 0xD1, 0x80, 0x00, 0xD1, 0x7F, 0xFF,  // UInt32, Int16
     0x93, 0xD2, 0x80, 0x00, 0x00, 0x00, 0xD2, 0x7F, 0xFF, 0xFF, 0xFF, 0xCE, 0x00, 0x00, 0x00, 0x01,
 });
@@ -80,18 +81,18 @@ TEST(IntegerArrays, ReadWholeGiveWhatValueByValueGives) {
 TEST(IntegerArrays, StopInFrontOfAnyOtherValue) {
     // After one whole row, a value that is not an array of three integers.
     const Bytes ends[] = {
-        B({0x92, 0x01, 0x02}),                    // two items
-        B({0x94, 0x01, 0x02, 0x03, 0x04}),        // four items
-        B({0xDC, 0x00, 0x03, 0x01, 0x02, 0x03}),  // three items under a 16-bit header
-        B({0x93, 0x01, 0xC0, 0x03}),              // nil
-        B({0x93, 0x01, 0xC3, 0x03}),              // true
-        B({0x93, 0x01, 0xCA, 0, 0, 0, 0, 0x03}),  // float
+        B({0x92, 0x01, 0x02}),                                // two items
+        B({0x94, 0x01, 0x02, 0x03, 0x04}),                    // four items
+        B({0xDC, 0x00, 0x03, 0x01, 0x02, 0x03}),              // three items under a 16-bit header
+        B({0x93, 0x01, 0xC0, 0x03}),                          // nil
+        B({0x93, 0x01, 0xC3, 0x03}),                          // true
+        B({0x93, 0x01, 0xCA, 0, 0, 0, 0, 0x03}),              // float
         B({0x93, 0x01, 0xCF, 0, 0, 0, 0, 0, 0, 0, 1, 0x03}),  // UInt64
         B({0x93, 0x01, 0xD3, 0, 0, 0, 0, 0, 0, 0, 1, 0x03}),  // Int64
-        B({0x93, 0x01, 0xA1, 0x61, 0x03}),        // raw
-        B({0x93, 0x01, 0xC1, 0x03}),              // undefined byte: no error, just no row
-        B({0x93, 0x01, 0x02}),                    // cut short
-        B({0x93, 0x01, 0x02, 0xCE, 0x00, 0x00}),  // cut inside an item
+        B({0x93, 0x01, 0xA1, 0x61, 0x03}),                    // raw
+        B({0x93, 0x01, 0xC1, 0x03}),                          // undefined byte: no error, just no row
+        B({0x93, 0x01, 0x02}),                                // cut short
+        B({0x93, 0x01, 0x02, 0xCE, 0x00, 0x00}),              // cut inside an item
     };
     for (const Bytes& tail : ends) {
         const Bytes bytes = Concat(B({0x93, 0x01, 0x02, 0x03}), tail);

@@ -178,5 +178,6 @@ TEST(MsgPackWriter, TheAsciiStringFormsWriteTheBytesOfThePlainForm) {
     }
     std::array<std::uint8_t, 8> buffer{};
     bytesOf([&](MsgPackWriter& w) { w.Write("hook", true, buffer); });
-    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 4), "hook") << "the caller's buffer carries the text";
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 4), "hook")
+        << "the caller's buffer carries the text";
 }

@@ -250,8 +250,9 @@ TEST_F(GameDataTest, TheSecretReversesANonAsciiDeviceIdByCharacter) {
     data.TryLoadOrCreateNew();
     ASSERT_TRUE(data.SaveLocal().IsOk());
     game::DataSave save;
-    EXPECT_TRUE(Persister::LoadFromFile(save, DataFile(), "\xF0\x9F\x98\x80-\xE5\x8C\x97-\xC3\xA4", TestKeys())
-                    .IsOk());
+    EXPECT_TRUE(
+        Persister::LoadFromFile(save, DataFile(), "\xF0\x9F\x98\x80-\xE5\x8C\x97-\xC3\xA4", TestKeys())
+            .IsOk());
 }
 
 TEST_F(GameDataTest, AnEmptyDeviceIdGivesNoSecret) {

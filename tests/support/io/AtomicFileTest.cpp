@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/io/FileSystem.h"
-#include "support/io/TemporaryDirectory.h"
 #include "support/io/IoErrors.h"
+#include "support/io/TemporaryDirectory.h"
 
 namespace support {
 namespace {

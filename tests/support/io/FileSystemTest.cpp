@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "support/io/TemporaryDirectory.h"
 #include "support/io/IoErrors.h"
+#include "support/io/TemporaryDirectory.h"
 
 namespace support {
 namespace {

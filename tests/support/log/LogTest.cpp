@@ -21,7 +21,8 @@ TEST_F(LogTest, LineHasUnpaddedTimeCountersAndLineFeed) {
     Log::frame_count = 12;
     Log::tick_count = 3;
     const std::string line = Log::MakeMsg(42);
-    EXPECT_TRUE(std::regex_match(line, std::regex(R"(([1-9]?\d):([1-5]?\d):([1-5]?\d)\.([1-9]?\d?\d) 12\(3\) 42\n)")))
+    EXPECT_TRUE(
+        std::regex_match(line, std::regex(R"(([1-9]?\d):([1-5]?\d):([1-5]?\d)\.([1-9]?\d?\d) 12\(3\) 42\n)")))
         << line;
 }
 

@@ -40,11 +40,12 @@ protected:
         fs::remove(_broken);
     }
     static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    const std::string _bundle = (fs::temp_directory_path() / ("bundle_dump_" + std::to_string(::getpid()))).string();
+    const std::string _bundle =
+        (fs::temp_directory_path() / ("bundle_dump_" + std::to_string(::getpid()))).string();
     const std::string _broken = _bundle + ".broken";
 };
 
@@ -87,7 +88,8 @@ TEST_F(BundleDump, ReportsWhatIsWrong) {
     const Case cases[] = {
         {{"bundle", "get", _bundle, "8"}, _bundle + ": no entry 8\n"},
         {{"bundle", "get", _bundle, "@levels/none"}, _bundle + ": no entry @levels/none\n"},
-        {{"bundle", "get", _bundle, "7x"}, "not an entry id: \"7x\" (a decimal id, or a string id starting with @)\n"},
+        {{"bundle", "get", _bundle, "7x"},
+         "not an entry id: \"7x\" (a decimal id, or a string id starting with @)\n"},
         {{"bundle", "dump", _broken}, _broken + ": Unknown format\n"},
         {{"bundle", "get", _broken, "7"}, _broken + ": Unknown format\n"},
     };

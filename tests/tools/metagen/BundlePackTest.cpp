@@ -55,7 +55,8 @@ TEST_F(BundlePack, PacksEveryFormatIntoALoadableBundle) {
     ])");
     const std::string bases = Write("bases.json", R"([
         {"class": "ConfBase", "id": 7, "fields": {"strid": "@misc/seven"}},
-        {"class": "ConfBase", "id": "@raft/segments", "format": "file", "path": ")" + recordFile + R"("},
+        {"class": "ConfBase", "id": "@raft/segments", "format": "file", "path": ")" +
+                                                      recordFile + R"("},
         {"class": "ConfBase", "id": 8, "format": "bin"}
     ])");
     const ToolResult result =
@@ -145,8 +146,8 @@ TEST_F(BundlePack, NamesTheFileRecordAndPointerOfEveryFault) {
 
 TEST_F(BundlePack, KnowsEveryConfigurationRecordClass) {
     for (const metagen::RecordType* type : game::AutogenBundle::types()) {
-        const std::string output =
-            PackFailure("[{\"class\": \"" + std::string(type->name) + "\", \"id\": 5, \"fields\": {\"x\": 0}}]");
+        const std::string output = PackFailure("[{\"class\": \"" + std::string(type->name) +
+                                               "\", \"id\": 5, \"fields\": {\"x\": 0}}]");
         const bool isConf = type->DerivesFrom(game::AutogenBundle::typeOf<game::ConfBase>());
         EXPECT_EQ(output.find("not a ConfBase record") == std::string::npos, isConf) << output;
         EXPECT_EQ(output.find("unknown class"), std::string::npos) << output;

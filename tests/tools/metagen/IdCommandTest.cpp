@@ -19,7 +19,9 @@ TEST(IdCommand, PrintsTheBundleIdOfAStringId) {
     EXPECT_EQ(RunMetagen({"id", "?a"}).output, Crc28Line("a.conf.js"));
 }
 
-TEST(IdCommand, NeedsTheString) { EXPECT_NE(RunMetagen({"id"}).exitCode, 0); }
+TEST(IdCommand, NeedsTheString) {
+    EXPECT_NE(RunMetagen({"id"}).exitCode, 0);
+}
 
 }  // namespace
 }  // namespace tools::testing

@@ -5,9 +5,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/FingerInput.h"
-#include "game/loot/CoinCamera.h"
 #include "game/flow/GameRun.h"
 #include "game/flow/Level.h"
+#include "game/loot/CoinCamera.h"
 #include "game/player/Player.h"
 #include "game/player/RaftBuilder.h"
 #include "ui/windows/LoadWindow.h"
@@ -73,7 +73,8 @@ TEST_F(FirstLevel, TheCounterShowsTheLevelsTurningCoinInPlaceOfItsFlatOne) {
     const engine::Screen& screen = run.world.GetScreen();
     const float width = static_cast<float>(screen.Width()), height = static_cast<float>(screen.Height());
     EXPECT_NEAR(overlay.viewport.x * width, rect.x, 0.5f);
-    EXPECT_NEAR((1 - overlay.viewport.y - overlay.viewport.w) * height, rect.y, 0.5f) << "viewports rise from the bottom";
+    EXPECT_NEAR((1 - overlay.viewport.y - overlay.viewport.w) * height, rect.y, 0.5f)
+        << "viewports rise from the bottom";
     EXPECT_NEAR(overlay.viewport.z * width, rect.width, 0.5f);
     EXPECT_NEAR(overlay.viewport.w * height, rect.height, 0.5f);
 

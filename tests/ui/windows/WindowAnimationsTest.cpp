@@ -27,7 +27,9 @@ using game::testing::GameRun;
 
 constexpr float FRAME = 1.0f / 60;
 
-ui::WindowsController& TheWindows() { return game::G::Instance()->Windows(); }
+ui::WindowsController& TheWindows() {
+    return game::G::Instance()->Windows();
+}
 
 // A window that opens with an animation, and how the game opens it once the start window is up.
 struct Opening {
@@ -36,13 +38,17 @@ struct Opening {
     std::function<void(ui::Window&)> open;
 };
 
-void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.window; }
+void PrintTo(const Opening& opening, std::ostream* out) {
+    *out << opening.window;
+}
 
 template <class T>
 ui::Window* Create() {
     return TheWindows().GetOrCreateWindow<T>();
 }
-void ShowIt(ui::Window& window) { window.Show(); }
+void ShowIt(ui::Window& window) {
+    window.Show();
+}
 
 const Opening OPENINGS[] = {
     {"StartWindow", [] { return TheWindows().GetWindow<ui::StartWindow>(); },
@@ -63,9 +69,12 @@ const Opening OPENINGS[] = {
 float Channel(const engine::Transform& node, engine::AnimatedProperty property) {
     const int axis = static_cast<int>(property) % 3;
     switch (static_cast<int>(property) / 3) {
-        case 0: return node.LocalPosition()[axis];
-        case 2: return node.LocalScale()[axis];
-        default: return node.LocalEulerAngles()[axis];
+        case 0:
+            return node.LocalPosition()[axis];
+        case 2:
+            return node.LocalScale()[axis];
+        default:
+            return node.LocalEulerAngles()[axis];
     }
 }
 
@@ -105,8 +114,14 @@ TEST_P(WindowAnimations, AWindowOpensWithAnEaseOutOfAQuarterToAThirdOfASecondAnd
     for (const engine::ClipCurve& curve : show.clip->curves) {
         const engine::Transform* node = window->GetTransform().Find(curve.path);
         ASSERT_NE(node, nullptr) << curve.path;
-        tracks.push_back({curve.path + " " + std::string(engine::EnumNames(curve.property)[static_cast<std::size_t>(curve.property)].name),
-                          node, curve.property, Channel(*node, curve.property), {}});
+        tracks.push_back(
+            {curve.path + " " +
+                 std::string(
+                     engine::EnumNames(curve.property)[static_cast<std::size_t>(curve.property)].name),
+             node,
+             curve.property,
+             Channel(*node, curve.property),
+             {}});
     }
     opening.open(*window);
     int stayFrame = -1;
@@ -123,7 +138,8 @@ TEST_P(WindowAnimations, AWindowOpensWithAnEaseOutOfAQuarterToAThirdOfASecondAnd
     for (const Track& track : tracks) {
         const float start = track.frames.at(1), span = track.rest - start;
         ASSERT_GT(std::abs(span), 1e-3f) << track.what << " does not move";
-        EXPECT_NEAR(track.frames.back(), track.rest, 1e-3f) << track.what << " comes to rest where the template puts it";
+        EXPECT_NEAR(track.frames.back(), track.rest, 1e-3f)
+            << track.what << " comes to rest where the template puts it";
         float done = 0;
         for (std::size_t i = 1; i < track.frames.size(); ++i) {
             const float progress = (track.frames[i] - start) / span;
@@ -131,12 +147,15 @@ TEST_P(WindowAnimations, AWindowOpensWithAnEaseOutOfAQuarterToAThirdOfASecondAnd
             EXPECT_LE(progress, 1 + 1e-4f) << track.what << " overshoots at frame " << i;
             done = std::max(done, progress);
         }
-        EXPECT_GT((track.frames.at(half + 1) - start) / span, 0.6f) << track.what << ": an ease-out covers most of the way early";
+        EXPECT_GT((track.frames.at(half + 1) - start) / span, 0.6f)
+            << track.what << ": an ease-out covers most of the way early";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAnimatedWindow, WindowAnimations, testing::ValuesIn(OPENINGS),
-                         [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.window); });
+                         [](const testing::TestParamInfo<Opening>& info) {
+                             return std::string(info.param.window);
+                         });
 
 }  // namespace
 }  // namespace ui_test

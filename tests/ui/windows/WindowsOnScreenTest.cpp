@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <ostream>
-#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -57,11 +57,19 @@ struct Screenful {
     bool joystick;
 };
 
-void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
-void PrintTo(const Screenful& screenful, std::ostream* out) { *out << screenful.name; }
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+void PrintTo(const Screenful& screenful, std::ostream* out) {
+    *out << screenful.name;
+}
 
-game::G& TheGame() { return *game::G::Instance(); }
-ui::WindowsController& Windows() { return TheGame().Windows(); }
+game::G& TheGame() {
+    return *game::G::Instance();
+}
+ui::WindowsController& Windows() {
+    return TheGame().Windows();
+}
 
 void Ready(GameRun& run) {
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << game::Startup::FailureLine();
@@ -71,55 +79,75 @@ void Playing(GameRun& run) {
     Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
 }
 // Past every window's opening animation.
-void Settle(GameRun& run) { run.Frames(40); }
+void Settle(GameRun& run) {
+    run.Frames(40);
+}
 
 const Screenful SCREENFULS[] = {
-    {"loading", 0,
-     [](GameRun& run) { ASSERT_TRUE(run.RunUntil([] { return game::G::Instance() && game::G::Instance()->HasSave() &&
-                                                          Windows().IsWindowVisible<ui::LoadWindow>(); })); },
-     {"LoadWindow"}, false},
+    {"loading",
+     0,
+     [](GameRun& run) {
+         ASSERT_TRUE(run.RunUntil([] {
+             return game::G::Instance() && game::G::Instance()->HasSave() &&
+                    Windows().IsWindowVisible<ui::LoadWindow>();
+         }));
+     },
+     {"LoadWindow"},
+     false},
     {"start", 0, [](GameRun& run) { Ready(run); }, {"StartWindow"}, false},
     {"tutorial", 0, [](GameRun& run) { Playing(run); }, {"PlayWindow", "RaftWindow", "TutorialWindow"}, true},
     {"play", 5, [](GameRun& run) { Playing(run); }, {"PlayWindow", "RaftWindow"}, true},
-    {"won", 5,
+    {"won",
+     5,
      [](GameRun& run) {
          Playing(run);
          TheGame().Session().Win();
          run.Frames(61);
      },
-     {"WinWindow"}, false},
-    {"lost", 5,
+     {"WinWindow"},
+     false},
+    {"lost",
+     5,
      [](GameRun& run) {
          Playing(run);
          TheGame().Session().Lose();
          run.Frames(61);
      },
-     {"LoseWindow"}, false},
-    {"menu", 5,
+     {"LoseWindow"},
+     false},
+    {"menu",
+     5,
      [](GameRun& run) {
          Ready(run);
          Windows().GetOrCreateWindow<ui::MenuWindow>()->Show();
      },
-     {"StartWindow", "MenuWindow"}, false},
-    {"information", 5,
+     {"StartWindow", "MenuWindow"},
+     false},
+    {"information",
+     5,
      [](GameRun& run) {
          Ready(run);
          Windows().GetOrCreateWindow<ui::MenuWindow>()->Show();
          Windows().GetOrCreateWindow<ui::GDPRWindow>()->Show();
      },
-     {"StartWindow", "MenuWindow", "GDPRWindow"}, false},
-    {"confirmation", 5,
+     {"StartWindow", "MenuWindow", "GDPRWindow"},
+     false},
+    {"confirmation",
+     5,
      [](GameRun& run) {
          Ready(run);
          Windows().GetOrCreateWindow<ui::ConfirmationWindow>()->Show();
      },
-     {"StartWindow", "ConfirmationWindow"}, false},
-    {"selector", 5,
+     {"StartWindow", "ConfirmationWindow"},
+     false},
+    {"selector",
+     5,
      [](GameRun& run) {
          Ready(run);
          Windows().GetOrCreateWindow<ui::SliderControlWindow>()->Show({1, 2, 3});
      },
-     {"SliderControlWindow", "StartWindow"}, false},  // its ZOrder puts it below
+     {"SliderControlWindow", "StartWindow"},
+     false},  // its ZOrder puts it below
 };
 
 GameRun::Options OptionsFor(int completedLevels) {
@@ -166,7 +194,8 @@ std::optional<engine::ScreenRect> InkOf(const engine::Graphic& graphic) {
                               (high.y - low.y) * scale.y};
 }
 
-void ForEachShownObject(const engine::Transform& root, const std::function<void(const engine::SceneObject&)>& visit) {
+void ForEachShownObject(const engine::Transform& root,
+                        const std::function<void(const engine::SceneObject&)>& visit) {
     const engine::SceneObject& object = root.GetSceneObject();
     if (!object.ActiveInHierarchy()) return;
     visit(object);
@@ -175,7 +204,8 @@ void ForEachShownObject(const engine::Transform& root, const std::function<void(
 
 class WindowsOnScreen : public testing::TestWithParam<std::tuple<Shape, Screenful>> {};
 
-TEST_P(WindowsOnScreen, EverythingThatMattersIsInsideTheSafeAreaAwayFromTheEdgesAndTheJoystickOnlyWhileAiming) {
+TEST_P(WindowsOnScreen,
+       EverythingThatMattersIsInsideTheSafeAreaAwayFromTheEdgesAndTheJoystickOnlyWhileAiming) {
     const Shape& shape = std::get<0>(GetParam());
     const Screenful& screenful = std::get<1>(GetParam());
     GameRun run(OptionsFor(screenful.completedLevels));
@@ -213,7 +243,8 @@ TEST_P(WindowsOnScreen, EverythingThatMattersIsInsideTheSafeAreaAwayFromTheEdges
             const std::optional<engine::ScreenRect> ink = InkOf(*graphic);
             if (!ink) return;
             // A backdrop over the whole screen (the dimming, the loading sky) has no edge to keep.
-            if (ink->width >= static_cast<float>(shape.width) && ink->height >= static_cast<float>(shape.height))
+            if (ink->width >= static_cast<float>(shape.width) &&
+                ink->height >= static_cast<float>(shape.height))
                 return;
             EXPECT_GE(ink->x, left - 0.5f) << where;
             EXPECT_GE(ink->y, top - 0.5f) << where;
@@ -247,7 +278,8 @@ TEST_P(EndPanelOnScreen, TheWinAndLosePanelsLeaveTheUpperThirdOfTheScreenToTheSc
         Settle(run);
         engine::Canvas::LayoutAll();
         ASSERT_EQ(Windows().VisibleNames(), screenful.windows);
-        const engine::Transform* body = Windows().GetVisibleStack().back()->GetTransform().Find("Safe/Panel/Body");
+        const engine::Transform* body =
+            Windows().GetVisibleStack().back()->GetTransform().Find("Safe/Panel/Body");
         ASSERT_NE(body, nullptr);
         const engine::ScreenRect rect = body->GetSceneObject().GetComponent<engine::Image>()->GetDraw().rect;
         EXPECT_GT(rect.y, static_cast<float>(shape.height) / 3);
@@ -255,14 +287,17 @@ TEST_P(EndPanelOnScreen, TheWinAndLosePanelsLeaveTheUpperThirdOfTheScreenToTheSc
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, EndPanelOnScreen, testing::ValuesIn(SHAPES),
-                         [](const testing::TestParamInfo<Shape>& info) { return Identifier(info.param.name); });
+                         [](const testing::TestParamInfo<Shape>& info) {
+                             return Identifier(info.param.name);
+                         });
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<Shape, Screenful>>& info) {
     return Identifier(std::string(std::get<1>(info.param).name) + "_on_" + std::get<0>(info.param).name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowOnEveryShape, WindowsOnScreen,
-                         testing::Combine(testing::ValuesIn(SHAPES), testing::ValuesIn(SCREENFULS)), CaseName);
+                         testing::Combine(testing::ValuesIn(SHAPES), testing::ValuesIn(SCREENFULS)),
+                         CaseName);
 
 }  // namespace
 }  // namespace ui_test

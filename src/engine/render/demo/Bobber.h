@@ -4,8 +4,8 @@
 
 namespace engine::demo {
 
-// Demo behaviour: rides the waves of the scene's first water surface where it floats, rocking with their slope and turning
-// slowly about the vertical.
+// Demo behaviour: rides the waves of the scene's first water surface where it floats, rocking with their
+// slope and turning slowly about the vertical.
 class Bobber : public engine::Component {
 public:
     // Height above the sea's surface, world units.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/demo/ShowcaseEffects.h"
 #include "engine/core/World.h"
+#include "engine/render/demo/ShowcaseEffects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SafeArea.h"

@@ -12,9 +12,9 @@
 namespace metagen {
 
 // IDataReader over MessagePack. It keeps, per open array, the index of its last item less the items
-// consumed (max - curr), and refuses reads past an array's last item with DATA_MISSING without touching the stream; outside any
-// array reading is always allowed. The end of the stream where a value should begin is FAIL_READ.
-// Malformed bytes throw MsgPack::FormatError (with the byte offset), which the adapter does not
+// consumed (max - curr), and refuses reads past an array's last item with DATA_MISSING without touching the
+// stream; outside any array reading is always allowed. The end of the stream where a value should begin is
+// FAIL_READ. Malformed bytes throw MsgPack::FormatError (with the byte offset), which the adapter does not
 // catch. The stream is not owned and must outlive the reader.
 //
 // Over a MemoryStream the codec decodes in place (see MsgPackReader::Read); the per-value operations
@@ -37,7 +37,9 @@ public:
     // A stream that ends before them is a FormatError.
     void SkipTrailingFields();
     // max - curr of the innermost array, 0 outside any array; 0 or more means an item may be read.
-    std::int32_t ContainerEntriesLeft() const { return _outer.empty() ? 0 : static_cast<std::int32_t>(_left); }
+    std::int32_t ContainerEntriesLeft() const {
+        return _outer.empty() ? 0 : static_cast<std::int32_t>(_left);
+    }
     bool HasEntriesLeft() const { return _left >= 0; }
     // Counts one consumed item of the innermost array, if there is one.
     void CountEntry() { --_left; }

@@ -369,7 +369,8 @@ private:
         }
     }
     template <class R, class E>
-    static void Read(const MetaSyncContext& ctx, R& reader, std::vector<E>& list, MetaSyncFieldOpts fieldOpts) {
+    static void Read(const MetaSyncContext& ctx, R& reader, std::vector<E>& list,
+                     MetaSyncFieldOpts fieldOpts) {
         if (!Readable(fieldOpts)) return;
         const std::int32_t count = ReadListSize(reader, fieldOpts);
         if (count == -1) return;
@@ -397,7 +398,8 @@ private:
     }
     template <class R, DeclaresFields T>
     static void ReadFields(const MetaSyncContext& ctx, R& reader, T& record) {
-        detail::VisitFields(record, [&](auto& field, MetaSyncFieldOpts opts) { Read(ctx, reader, field, opts); });
+        detail::VisitFields(record,
+                            [&](auto& field, MetaSyncFieldOpts opts) { Read(ctx, reader, field, opts); });
     }
     template <class R>
     static std::int32_t ReadListSize(R& reader, MetaSyncFieldOpts fieldOpts) {
@@ -460,9 +462,11 @@ private:
     // numbers only goes through one cursor, its bytes bounded in advance.
     template <class T>
     static void WriteFilledRecord(MsgPack::MsgPackWriter& codec, T& record) {
-        if constexpr (HasOnlyNumberFields<T> && MaxEncodedBytes<T>() <= MsgPack::MsgPackWriter::MAX_BOUNDED_BYTES) {
+        if constexpr (HasOnlyNumberFields<T> &&
+                      MaxEncodedBytes<T>() <= MsgPack::MsgPackWriter::MAX_BOUNDED_BYTES) {
             codec.WriteBounded(MaxEncodedBytes<T>(), [&](std::uint8_t*& at) {
-                MsgPack::MsgPackWriter::EncodeArrayHeader(at, static_cast<std::uint32_t>(WritableFieldCount<T>()));
+                MsgPack::MsgPackWriter::EncodeArrayHeader(
+                    at, static_cast<std::uint32_t>(WritableFieldCount<T>()));
                 detail::VisitFields(record, [&](auto& field, MetaSyncFieldOpts opts) {
                     if (Writable(opts)) MsgPack::MsgPackWriter::Encode(at, field);
                 });
@@ -475,9 +479,11 @@ private:
     // WriteFilledRecord for each of `count` records; records of numbers only share one cursor.
     template <class T>
     static void WriteFilledRecords(MsgPack::MsgPackWriter& codec, T* records, std::size_t count) {
-        if constexpr (HasOnlyNumberFields<T> && MaxEncodedBytes<T>() <= MsgPack::MsgPackWriter::MAX_BOUNDED_BYTES) {
+        if constexpr (HasOnlyNumberFields<T> &&
+                      MaxEncodedBytes<T>() <= MsgPack::MsgPackWriter::MAX_BOUNDED_BYTES) {
             codec.WriteBoundedEach(count, [records](std::size_t i, std::uint8_t*& at) {
-                MsgPack::MsgPackWriter::EncodeArrayHeader(at, static_cast<std::uint32_t>(WritableFieldCount<T>()));
+                MsgPack::MsgPackWriter::EncodeArrayHeader(
+                    at, static_cast<std::uint32_t>(WritableFieldCount<T>()));
                 detail::VisitFields(records[i], [&](auto& field, MetaSyncFieldOpts opts) {
                     if (Writable(opts)) MsgPack::MsgPackWriter::Encode(at, field);
                 });

@@ -111,9 +111,11 @@ template <class T, class Sync>
 
 // A record whose declared fields are all scalars.
 template <class T>
-concept HasOnlyScalarFields = DeclaresFields<T> && detail::CheckScalarFields<T>().scalars;
+concept HasOnlyScalarFields = DeclaresFields<T> && detail::CheckScalarFields<T>()
+.scalars;
 template <class T>
-concept HasOnlyNumberFields = DeclaresFields<T> && detail::CheckScalarFields<T>().numbers;
+concept HasOnlyNumberFields = DeclaresFields<T> && detail::CheckScalarFields<T>()
+.numbers;
 
 // The number of declared fields, and of those not marked SKIP_NOT_IN_MASK.
 template <DeclaresFields T>
