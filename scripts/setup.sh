@@ -9,7 +9,7 @@ DW_PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0
     libopenal-dev libopenal1 libglm-dev nlohmann-json3-dev libssl-dev libfmt-dev libcli11-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev libmsgpack-cxx-dev libboost-dev zlib1g-dev
-    libbullet-dev glslang-tools
+    libbullet-dev glslang-tools clang-format-14
     lld
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds what is missing and runs every test: the release build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Options:
+# AddressSanitizer and UndefinedBehaviorSanitizer, after checking that every C++ file is formatted.
+# Options:
 #   --quick   the release build only
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -8,6 +9,9 @@ dw_install_missing
 
 presets=(release asan)
 [ "${1:-}" = "--quick" ] && presets=(release)
+
+echo "== format check"
+"$DW_ROOT/scripts/check-format.sh"
 
 # Each step reports its CPU seconds, so that a slower CI shows which step grew.
 TIMEFORMAT="   %R s wall, %U s user, %S s sys"
