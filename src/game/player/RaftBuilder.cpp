@@ -71,9 +71,9 @@ std::int32_t RaftBuilder::CurrentSegmentCount() const {
 }
 
 RaftSegment* RaftBuilder::GetLastSegment() const {
-    const std::int32_t count = CurrentSegmentCount();
-    if (count == 0) return nullptr;
-    return segments[static_cast<std::size_t>(count - 1)].Get();
+    for (std::size_t i = segments.size(); i-- > 0;)
+        if (segments[i] && segments[i]->ActiveSelf()) return segments[i].Get();
+    return nullptr;
 }
 
 void RaftBuilder::ChangeHealth() {
@@ -127,7 +127,7 @@ bool RaftBuilder::TryHealSegment() {
     for (const auto& segment : segments) {
         if (!segment || !segment->ActiveSelf()) continue;
         if (segment->Health() < static_cast<float>(segmentHealth)) {
-            if (segment->Health() < segment->MaxHealth()) segment->AddHealth(1);
+            segment->AddHealth(1);
             return true;
         }
     }

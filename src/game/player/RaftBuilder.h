@@ -57,8 +57,8 @@ public:
     float CurrentHealth() const;
     std::int32_t CurrentSegmentCount() const;
     bool IsDestroyed() const { return CurrentSegmentCount() == 0; }
-    // The segment at CurrentSegmentCount() - 1 (which may not exist after breaks and rebuilds);
-    // null with no segment.
+    // The standing segment of the highest index (the most recently built one while the standing
+    // segments are the first ones in order); null with no segment.
     RaftSegment* GetLastSegment() const;
     RaftSegment* GetSegment(Segment segment) const;
     bool Exists(Segment segment) const;

@@ -140,11 +140,12 @@ void RaftSegment::Destroy() {
 }
 
 void RaftSegment::Heal() {
-    if (_health < _maxHealth) AddHealth(1);
+    AddHealth(1);
 }
 
 void RaftSegment::AddHealth(float amount) {
-    _health += amount;
+    if (_health >= _maxHealth) return;
+    _health = std::min(_health + amount, _maxHealth);
     Paint();
 }
 

@@ -93,7 +93,7 @@ protected:
 
 private:
     friend class RaftBuilder;
-    // Adds to health directly (past full health too), for the builder's repair; the colours follow.
+    // Adds to health, stopping at full health, for the builder's repair; the colours follow.
     void AddHealth(float amount);
     void Spawn(const engine::ResourceRef<engine::Template>& effect) const;
     void Grow();

@@ -87,6 +87,29 @@ TEST_F(Raft, AHitWithBoardsInStoreSpendsExactlyOneWhateverTheDamage) {
     EXPECT_TRUE(run.log.Contains("DamagePart Middle"));
 }
 
+TEST_F(Raft, ARepairStopsAtFullHealthAndTheRestOfTheBoardsAreStored) {
+    const struct {
+        float damage;
+        int boards;
+        float health;
+        int stored;
+    } cases[] = {
+        {0.5f, 1, 3, 0},  // 2.5 + 1 would be 3.5
+        {0.5f, 2, 3, 1}, {1.5f, 1, 2.5f, 0}, {1.5f, 2, 3, 0}, {2.5f, 3, 3, 0},
+    };
+    for (const auto& c : cases) {
+        RaftBuilder& own =
+            *engine::Instantiate(run.resources->Load<engine::Template>("Raft")).GetComponent<RaftBuilder>();
+        run.Frames(1);
+        RaftSegment& middle = *own.GetSegment(Segment::Middle);
+        own.TryDamage(middle, c.damage);
+        for (int board = 0; board < c.boards; ++board) own.AddPartOfSegment();
+        EXPECT_EQ(middle.Health(), c.health) << "damage " << c.damage << ", boards " << c.boards;
+        EXPECT_EQ(own.AddedPartsCount(), c.stored) << "damage " << c.damage << ", boards " << c.boards;
+        EXPECT_LE(own.CurrentHealth(), static_cast<float>(own.SegmentHealth() + c.stored));
+    }
+}
+
 TEST_F(Raft, AFullRaftPaysFromItsOwnPlaceForAnotherSegmentsWorthOfBoards) {
     BuildTo(9);
     run.Frames(60);
@@ -198,6 +221,33 @@ TEST_F(Raft, TheDestroyerTicksHalfAPointAtTheLastSegmentOrOneWholeStoredBoard) {
     EXPECT_EQ(At(Segment::MiddleTop).Health(), 2) << "the tick already waited for still comes";
     run.Frames(static_cast<std::int64_t>(destroyer.destroyDelay * 60) * 2);
     EXPECT_EQ(At(Segment::MiddleTop).Health(), 2);
+}
+
+TEST_F(Raft, AfterAnInnerSegmentBreaksTheDestroyerTicksAtTheLastStandingOne) {
+    RaftDestroyer& destroyer = *raft->GetComponent<RaftDestroyer>();
+    BuildTo(4);
+    ASSERT_TRUE(raft->Exists(Segment::Right));
+    raft->TryDamage(At(Segment::MiddleBottom), 3);
+    ASSERT_FALSE(raft->Exists(Segment::MiddleBottom));
+    ASSERT_EQ(raft->CurrentSegmentCount(), 3);
+    ASSERT_EQ(raft->GetLastSegment(), &At(Segment::Right));
+    run.log.Clear();
+
+    destroyer.StartRoutine(destroyer.Destroying());
+    const auto period = static_cast<std::int64_t>(destroyer.destroyDelay * 60);
+    run.Frames(period + 1);
+    EXPECT_EQ(At(Segment::Right).Health(), 2.5f);
+    run.Frames(period);
+    EXPECT_EQ(At(Segment::Right).Health(), 2);
+    EXPECT_EQ(At(Segment::MiddleBottom).Health(), 0) << "the broken segment is left alone";
+    for (const auto& line : run.log.Lines())
+        EXPECT_EQ(line.text.find("DamagePart MiddleBottom"), std::string::npos) << line.text;
+
+    raft->TryDamage(At(Segment::Right), 2);
+    raft->TryDamage(At(Segment::MiddleTop), 3);
+    ASSERT_EQ(raft->CurrentSegmentCount(), 1);
+    run.Frames(period);
+    EXPECT_EQ(At(Segment::Middle).Health(), 2.5f) << "down to the middle alone";
 }
 
 }  // namespace
