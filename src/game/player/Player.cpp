@@ -87,7 +87,8 @@ void Player::OnDestroy() {
 }
 
 void Player::Shoot() {
-    if (_shooting) return;
+    // A throw made but not yet started (its first callback comes with the next tween update).
+    if (_shooting || hookParent) return;
     if (!hook) {
         support::PlatformLog::Error("Player on " + GetSceneObject().Name() +
                                     ": hook is empty, nothing to throw");
@@ -150,6 +151,7 @@ void Player::EndThrow() {
         hookTransform.SetLocalRotation(startRot);
     }
     if (engine::SceneObject* view = hookParent.Get()) GetWorld().Destroy(*view);
+    hookParent.Reset();
     _shooting = false;
     rotate.Kill();
     if (rope) rope->Disable();

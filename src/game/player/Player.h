@@ -66,7 +66,8 @@ public:
     const glm::vec3& AimDirection() const { return _aimDirection; }
     PlayerModel* Model() const { return _model.Get(); }
 
-    // While shooting these four do nothing.
+    // While shooting these four do nothing; Shoot does nothing either while a throw it made has not
+    // started yet.
     void StartAim();
     // Aims away from the joystick's deflection `direction` (x to world x, y to world z).
     void Aim(const glm::vec2& direction);

@@ -33,10 +33,11 @@ void PlayerInput::OnDestroy() {
 }
 
 void PlayerInput::InputEnable() {
-    if (!player) return;
+    // A finger up and down again within one frame: the aim under way has not yet seen its release.
+    if (!player || _aiming.IsRunning() || _waitForInput.IsRunning()) return;
     if (!player->IsShooting()) {
         _inputEnabled = true;
-        StartRoutine(Input());
+        _aiming = StartRoutine(Input());
     } else {
         _waitForInput = StartRoutine(WaitForInput());
     }
@@ -53,7 +54,7 @@ engine::Routine PlayerInput::WaitForInput() {
     // This routine's handle is cleared before the new one starts, so a release from inside it finds
     // nothing to stop.
     _waitForInput = engine::RoutineHandle();
-    StartRoutine(Input());
+    _aiming = StartRoutine(Input());
 }
 
 engine::Routine PlayerInput::Input() {

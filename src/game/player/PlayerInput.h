@@ -14,6 +14,7 @@ class Player;
 // Turns the scene's one joystick into the player's aim and throw: a press starts aiming (once the
 // hook is back, if it is still out), each frame aims along the current deflection, and a release
 // throws when the last deflection read was longer than THROW_THRESHOLD (else only stops aiming).
+// A press while an aim is still under way (its release not yet read) or already waiting is ignored.
 class PlayerInput final : public engine::Component {
 public:
     static constexpr float THROW_THRESHOLD = 0.2f;
@@ -39,6 +40,7 @@ private:
     bool _inputEnabled = false;
     glm::vec2 _lastValue{0};
     engine::RoutineHandle _waitForInput;
+    engine::RoutineHandle _aiming;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,48 @@ TEST(Play, APressWhileTheHookIsOutAimsOnceItIsBackAndAReleaseBeforeThatDoesNothi
     play.run.Frames(1);
     EXPECT_EQ(shots, 3);
     EXPECT_LT(play.ThePlayer().AimDirection().x, 0) << "away from the drag";
+}
+
+std::size_t HookViews(engine::World& world) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < world.RootCount(); ++i)
+        count += world.GetRoot(i).GetSceneObject().Name() == "HookView";
+    return count;
+}
+
+TEST(Play, AFingerThatLiftsAndPressesAgainWithinOneFrameThrowsOnce) {
+    // What reaches the joystick in the one frame that ends a drag.
+    const std::vector<std::vector<engine::InputPhase>> endings = {
+        {engine::InputPhase::Up, engine::InputPhase::Down},
+        {engine::InputPhase::Up, engine::InputPhase::Down, engine::InputPhase::Up},
+        {engine::InputPhase::Up, engine::InputPhase::Down, engine::InputPhase::Up, engine::InputPhase::Down},
+    };
+    for (const auto& ending : endings) {
+        PlayRun play;
+        int shots = 0;
+        play.ThePlayer().OnShoot.Add([&] { ++shots; });
+        play.Touch(engine::InputPhase::Down, {0, 0});
+        play.Touch(engine::InputPhase::Move, PULL_BACK);
+        play.run.Frames(10);
+        const engine::UiRect& rect = *play.Stick().GetComponent<engine::UiRect>();
+        const glm::vec2 at = rect.GetScreenRect().Center();
+        for (const engine::InputPhase phase : ending)
+            engine::FingerInput::Current().Push({engine::InputSource::Touch, phase, 1, 1, at});
+        std::size_t mostViews = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            play.run.Frames(1);
+            mostViews = std::max(mostViews, HookViews(play.run.world));
+        }
+        const std::string what = std::to_string(ending.size()) + " events in the last frame";
+        EXPECT_EQ(shots, 1) << what;
+        EXPECT_EQ(mostViews, 1u) << what;
+        EXPECT_EQ(HookViews(play.run.world), 0u) << what << ": the hook view goes with the throw";
+        EXPECT_FALSE(play.ThePlayer().IsShooting()) << what;
+        if (ending.back() == engine::InputPhase::Down) play.Touch(engine::InputPhase::Up, {0, 0});
+        EXPECT_EQ(shots, 1) << what << ": the ignored press throws nothing when it lifts";
+        EXPECT_TRUE(play.Throw(PULL_BACK, 10)) << what << ": the stick still works";
+        EXPECT_EQ(shots, 2) << what;
+    }
 }
 
 TEST(Play, WhenTheTimeIsUpASharkDivesAndLeaves) {
