@@ -14,9 +14,9 @@
 
 #include "GameStart.h"
 #include "GameWindow.h"
+#include "PlatformPause.h"
 #include "StartupErrorScreen.h"
 #include "app/launch/WindowBot.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
 #include "engine/input/FingerInput.h"
@@ -47,9 +47,7 @@ public:
                  const AppOptions& options, WindowBot* bot)
         : _world(world), _window(window), _renderer(renderer), _options(options), _bot(bot) {
         world.AddStageCallback(engine::FrameStage::Render, [this](engine::World&) { Draw(); });
-        // As players expect of a phone game, a paused application is silent until it comes back.
-        engine::Application::OnPause().Add([] { engine::AudioListener::PauseAll(); });
-        engine::Application::OnResume().Add([] { engine::AudioListener::ResumeAll(); });
+        RoutePlatformPause();
     }
 
     // Takes every pending platform event: window requests, and pointer input for the next Input
