@@ -55,7 +55,7 @@ TEST_F(Launch, LevelStartsAtACatalogueIdOnAScratchRecordUnlessADataDirIsGiven) {
     const GameRunResult scratch =
         Driftwood(temp, {"--headless", "--frames", "300", "--level", "7"}, Environment(""));
     ASSERT_EQ(scratch.exitCode, 0) << scratch.err;
-    EXPECT_NE(scratch.out.find("progress: level 4 by id 7"), std::string::npos) << scratch.out;
+    EXPECT_NE(scratch.out.find("progress: level 7 by id 7"), std::string::npos) << scratch.out;
     EXPECT_FALSE(std::filesystem::exists(player)) << ReadAll(player);
 
     const std::string given = temp.Path() + "/given";
@@ -66,6 +66,26 @@ TEST_F(Launch, LevelStartsAtACatalogueIdOnAScratchRecordUnlessADataDirIsGiven) {
     const GameRunResult next = Driftwood(temp, {"--headless", "--frames", "300", "--data-dir", given});
     EXPECT_NE(next.out.find("progress: level 3 by id 3"), std::string::npos) << "the given record keeps it\n"
                                                                              << next.out;
+}
+
+TEST_F(Launch, ALevelOfTheDefaultOrderGoesOnToTheNextOneOfThatOrderWhenItIsWon) {
+    // The shipped order runs 4, 5, 6, 7, 9, 10, 11, 12, 8, 13 after the three tutorial levels.
+    const struct {
+        const char* id;
+        int next;
+    } cases[] = {{"5", 6}, {"12", 8}};
+    for (const auto& c : cases) {
+        const std::string given = temp.Path() + "/given" + c.id;
+        const GameRunResult run = Driftwood(temp, {"--headless", "--autoplay", "--levels", "2", "--seed", "4",
+                                                   "--bot-skill", "1", "--level", c.id, "--data-dir", given});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> lines = app_test::OutputLines(run.out);
+        ASSERT_EQ(lines.size(), 3u) << run.out;
+        const nlohmann::json first = nlohmann::json::parse(lines[0]);
+        EXPECT_EQ(first.at("id"), std::stoi(c.id));
+        ASSERT_EQ(first.at("outcome"), "won") << "the test needs a win: " << run.out;
+        EXPECT_EQ(nlohmann::json::parse(lines[1]).at("id"), c.next) << run.out;
+    }
 }
 
 TEST_F(Launch, UnknownLevelsAndOptionsThatCannotGoTogetherAreRefused) {

@@ -67,9 +67,16 @@ void PresetProgress(engine::Preferences& store, const game::LevelSettings& catal
         store.SetString(game::Save::LEVEL_SEQUENCE_KEY,
                         game::Save::CreateSequence(catalogue.GetLevelsIDForDefaultSequence(true)));
     } else {
-        // A sequence of one id: the record's place after the tutorial is its first (and only) entry.
-        store.SetInt(game::Save::COMPLETED_LEVELS_KEY, static_cast<std::int32_t>(tutorial.size()) + 1);
-        store.SetString(game::Save::LEVEL_SEQUENCE_KEY, game::Save::CreateSequence({id}));
+        const std::vector<std::int32_t> order = catalogue.GetLevelsIDForDefaultSequence(false);
+        const auto at = std::find(order.begin(), order.end(), id);
+        const bool inOrder = at != order.end();
+        // In the default order: at its place there, so that a win goes on to the id after it. Elsewhere
+        // a sequence of one id, whose place after the tutorial is its first (and only) entry.
+        store.SetInt(game::Save::COMPLETED_LEVELS_KEY,
+                     static_cast<std::int32_t>(tutorial.size()) + 1 +
+                         (inOrder ? static_cast<std::int32_t>(at - order.begin()) : 0));
+        store.SetString(game::Save::LEVEL_SEQUENCE_KEY,
+                        game::Save::CreateSequence(inOrder ? order : std::vector{id}));
     }
     store.SetInt(game::Save::COIN_KEY, 0);
     store.SetFloat(game::Save::VERSION_KEY, game::Save::CURRENT_VERSION);

@@ -12,8 +12,9 @@
 namespace app {
 
 // Sets a progress record in `store` whose current level is `id`, as a player reaches it: a tutorial
-// level at its place in the tutorial (level number = its place + 1), any other level as the first
-// one after the tutorial, with no coins.
+// level at its place in the tutorial (level number = its place + 1), a level of the default order at
+// its place in that order (so that a win goes on to the next one), any other level as the first one
+// after the tutorial; with no coins.
 void PresetProgress(engine::Preferences& store, const game::LevelSettings& catalogue, std::int32_t id);
 
 // How the bot did on one level of the catalogue.

@@ -57,13 +57,40 @@ TEST_F(StartAtLevelTest, ATutorialIdStandsAtItsPlaceInTheTutorial) {
     EXPECT_EQ(save.LevelNumber(), 2);
 }
 
-TEST_F(StartAtLevelTest, AnyOtherIdIsTheFirstLevelAfterTheTutorialAndTheCoinsStay) {
-    store.SetInt(Save::COIN_KEY, 140);
-    StartAtLevel(store, catalogue, 9);
-    const Save save(store, catalogue);
-    EXPECT_EQ(save.LevelID(), 9);
-    EXPECT_EQ(save.LevelNumber(), 3);
-    EXPECT_EQ(save.Coins(), 140);
+TEST_F(StartAtLevelTest, AnIdOfTheDefaultOrderStandsAtItsPlaceThereAndAWinGoesOnToTheNextOne) {
+    // The default order is 4, 9, 5 after the two tutorial levels; 6 is in no order.
+    const struct {
+        std::int32_t id;
+        std::int32_t number;
+        // The id after a win; 0: the order ended, so a new one is drawn.
+        std::int32_t next;
+    } cases[] = {
+        {4, 3, 9},
+        {9, 4, 5},
+        {5, 5, 0},
+        {6, 3, 0},
+    };
+    for (const auto& c : cases) {
+        support::testing::TemporaryDirectory own;
+        engine::Preferences fresh{own.Path()};
+        fresh.SetInt(Save::COIN_KEY, 140);
+        StartAtLevel(fresh, catalogue, c.id);
+        Save save(fresh, catalogue);
+        EXPECT_EQ(save.LevelID(), c.id);
+        EXPECT_EQ(save.LevelNumber(), c.number) << "id " << c.id;
+        EXPECT_EQ(save.Coins(), 140) << "id " << c.id;
+        EXPECT_TRUE(save.TutorialIsOver()) << "id " << c.id;
+        save.IncLevel();
+        if (c.next != 0) {
+            EXPECT_EQ(save.LevelID(), c.next) << "id " << c.id;
+            EXPECT_EQ(save.LevelSequence(), (std::vector<std::int32_t>{4, 9, 5})) << "id " << c.id;
+        } else {
+            EXPECT_EQ(save.LevelSequence().size(), 3u)
+                << "id " << c.id << ": a new order of the normal levels";
+            for (const std::int32_t id : save.LevelSequence())
+                EXPECT_TRUE(id == 4 || id == 5 || id == 6) << id;
+        }
+    }
 }
 
 TEST_F(StartAtLevelTest, AnUnknownIdNamesItAndTheValidIdsAndTouchesNothing) {
