@@ -1,5 +1,7 @@
 #include "Lz4BlockCheck.h"
 
+#include <utility>
+
 namespace tools {
 
 namespace {
@@ -14,37 +16,48 @@ bool AddExtraLength(std::span<const std::uint8_t> block, std::size_t& at, std::u
     }
 }
 
+Lz4BlockCheck Fault(std::string text) {
+    return {.fault = std::move(text), .warning = std::nullopt};
+}
+
+Lz4BlockCheck Warning(std::string text) {
+    return {.fault = std::nullopt, .warning = std::move(text)};
+}
+
 }  // namespace
 
-std::optional<std::string> CheckLz4Block(std::span<const std::uint8_t> block) {
-    if (block.empty()) return "empty: an LZ4 block holds at least one token";
+Lz4BlockCheck CheckLz4Block(std::span<const std::uint8_t> block) {
+    if (block.empty()) return Warning("the block is empty (other LZ4 decoders refuse it): nothing to decode");
     std::uint64_t decoded = 0;
     std::size_t at = 0;
+    std::size_t sequence = 0;
     while (at < block.size()) {
-        const std::size_t sequence = at;
+        sequence = at;
         const auto where = " of the sequence at byte " + std::to_string(sequence);
         const std::uint8_t token = block[at++];
         std::uint64_t literals = token >> 4;
         if (literals == 15 && !AddExtraLength(block, at, literals))
-            return "truncated: the block ends inside the literal length" + where;
-        if (literals > block.size() - at) return "truncated: the block ends inside the literals" + where;
+            return Fault("truncated: the block ends inside the literal length" + where);
+        if (literals > block.size() - at)
+            return Fault("truncated: the block ends inside the literals" + where);
         at += static_cast<std::size_t>(literals);
         decoded += literals;
         // The last sequence is its literals alone.
-        if (at == block.size()) return std::nullopt;
-        if (block.size() - at < 2) return "truncated: the block ends inside the match offset" + where;
+        if (at == block.size()) return {};
+        if (block.size() - at < 2) return Fault("truncated: the block ends inside the match offset" + where);
         const std::uint32_t offset = block[at] | (std::uint32_t{block[at + 1]} << 8);
-        if (offset == 0) return "match offset 0" + where;
+        if (offset == 0) return Fault("match offset 0" + where);
         if (offset > decoded)
-            return "match offset " + std::to_string(offset) + where + " reaches back past the " +
-                   std::to_string(decoded) + " bytes decoded before it";
+            return Fault("match offset " + std::to_string(offset) + where + " reaches back past the " +
+                         std::to_string(decoded) + " bytes decoded before it");
         at += 2;
         std::uint64_t match = (token & 15u) + 4;
         if ((token & 15u) == 15 && !AddExtraLength(block, at, match))
-            return "truncated: the block ends inside the match length" + where;
+            return Fault("truncated: the block ends inside the match length" + where);
         decoded += match;
     }
-    return "truncated: the block ends after a match, not after the literals of a last sequence";
+    return Warning("the block ends after the match of the sequence at byte " + std::to_string(sequence) +
+                   ", not after the literals of a last sequence (other LZ4 decoders refuse it)");
 }
 
 }  // namespace tools

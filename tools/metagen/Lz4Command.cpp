@@ -1,6 +1,8 @@
 // metagen lz4 decode IN OUT: decodes the LZ4 block in file IN (the block alone: no frame, no size
-// field) into file OUT. A malformed or truncated block is reported (with the byte offset of the
-// fault) and writes nothing; OUT may not be IN itself, under any name.
+// field) into file OUT, as the game's decoder decodes it. A block that decoder cannot decode (truncated,
+// or a match reaching back past the data) is reported with the byte offset of the fault and writes
+// nothing; an ending other decoders refuse (an empty block, a last match) is decoded with a warning.
+// OUT may not be IN itself, under any name.
 #include <sys/stat.h>
 
 #include <array>
@@ -42,8 +44,10 @@ void Decode(const Lz4DecodeOptions& options) {
         if (options.in == options.out || SameFile(options.in, options.out))
             Fail("OUT '" + options.out + "' is the input file itself; writing it would destroy the block");
         const std::vector<std::uint8_t> block = support::ReadInputFile(options.in, tools::LZ4_INPUT);
-        if (const auto fault = tools::CheckLz4Block(block))
-            Fail(options.in + ": not a whole LZ4 block: " + *fault);
+        const tools::Lz4BlockCheck check = tools::CheckLz4Block(block);
+        if (check.fault) Fail(options.in + ": not a whole LZ4 block: " + *check.fault);
+        if (check.warning)
+            std::cerr << "lz4 decode: warning: " << options.in << ": " << *check.warning << '\n';
         support::MemoryStream input{std::span<const std::uint8_t>(block)};
         metagen::Lz4DecoderStream decoder(input, static_cast<std::int64_t>(block.size()));
         support::FileStream output(options.out, support::FileStream::Mode::CreateTruncate);

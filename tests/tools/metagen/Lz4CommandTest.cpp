@@ -2,11 +2,14 @@
 #include <lz4.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "metagen/lz4/Lz4DecoderStream.h"
+#include "support/io/MemoryStream.h"
 #include "tools/metagen/RunMetagen.h"
 
 namespace tools::testing {
@@ -64,7 +67,6 @@ TEST_F(Lz4Command, AMalformedOrTruncatedBlockIsReportedWithItsPlaceAndWritesNoth
         std::string fault;
     };
     const std::vector<Case> cases{
-        {"Empty", {}, "empty: an LZ4 block holds at least one token"},
         {"TruncatedLiterals",
          {0x40, 'a', 'b'},
          "the block ends inside the literals of the sequence at byte 0"},
@@ -75,7 +77,6 @@ TEST_F(Lz4Command, AMalformedOrTruncatedBlockIsReportedWithItsPlaceAndWritesNoth
         {"OffsetBeforeTheStart",
          {0x10, 'a', 0x02, 0x00, 0x10, 'b'},
          "match offset 2 of the sequence at byte 0 reaches back past the 1 bytes decoded before it"},
-        {"EndsAfterAMatch", {0x11, 'a', 0x01, 0x00}, "ends after a match"},
         {"TruncatedMatchLength", {0x1F, 'a', 0x01, 0x00, 0xFF}, "inside the match length"},
     };
     for (const Case& c : cases) {
@@ -89,6 +90,65 @@ TEST_F(Lz4Command, AMalformedOrTruncatedBlockIsReportedWithItsPlaceAndWritesNoth
             << result.output;
         EXPECT_NE(result.output.find(c.fault), std::string::npos) << result.output;
         EXPECT_FALSE(std::filesystem::exists(Path("bad.out")));
+    }
+}
+
+// The bytes the game's own decoder makes of the block.
+std::string GameDecodes(const std::vector<std::uint8_t>& block) {
+    support::MemoryStream input{std::span<const std::uint8_t>(block)};
+    metagen::Lz4DecoderStream decoder(input, static_cast<std::int64_t>(block.size()));
+    std::string decoded;
+    std::array<std::uint8_t, 256> chunk;
+    for (std::size_t got = decoder.Read(chunk); got != 0; got = decoder.Read(chunk))
+        decoded.append(reinterpret_cast<const char*>(chunk.data()), got);
+    return decoded;
+}
+
+TEST_F(Lz4Command, DecodesEveryBlockTheGameDecodesAndWarnsOfEndingsOtherDecodersRefuse) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> block;
+        std::string decoded;
+        // Empty: no warning.
+        std::string warning;
+    };
+    const std::vector<Case> cases{
+        {"EndsAfterAMatch",
+         {0x11, 'a', 0x01, 0x00},
+         "aaaaaa",
+         "the block ends after the match of the sequence at byte 0, not after the literals of a last "
+         "sequence"},
+        {"EndsAfterALongMatch",
+         {0x1F, 'a', 0x01, 0x00, 0x02},
+         std::string(22, 'a'),
+         "ends after the match of the sequence at byte 0"},
+        {"EndsAfterASecondMatch",
+         {0x20, 'a', 'b', 0x02, 0x00, 0x10, 'c', 0x01, 0x00},
+         "abababccccc",
+         "ends after the match of the sequence at byte 5"},
+        {"Empty", {}, "", "the block is empty"},
+        {"LiteralsAlone", {0x40, 'a', 'b', 'c', 'd'}, "abcd", ""},
+        {"NoLiterals", {0x00}, "", ""},
+        {"MatchThenLiterals", {0x21, 'a', 'b', 0x02, 0x00, 0x10, 'c'}, "abababac", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(GameDecodes(c.block), c.decoded) << "the game's decoder";
+        std::ofstream(Path("in.lz4"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.block.data()),
+                   static_cast<std::streamsize>(c.block.size()));
+        const ToolResult result = RunMetagen({"lz4", "decode", Path("in.lz4"), Path("out")});
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(ReadFile(Path("out")), c.decoded);
+        if (c.warning.empty()) {
+            EXPECT_EQ(result.output.find("warning"), std::string::npos) << result.output;
+        } else {
+            EXPECT_NE(result.output.find("lz4 decode: warning: " + Path("in.lz4") + ": "), std::string::npos)
+                << result.output;
+            EXPECT_NE(result.output.find(c.warning), std::string::npos) << result.output;
+            EXPECT_NE(result.output.find("other LZ4 decoders refuse it"), std::string::npos) << result.output;
+        }
+        std::filesystem::remove(Path("out"));
     }
 }
 
