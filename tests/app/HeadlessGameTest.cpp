@@ -61,19 +61,43 @@ TEST_F(HeadlessGame, ResetProgressSaysWhatItDeletesThenDeletesIt) {
     EXPECT_NE(next.err.find("New save created"), std::string::npos);
 }
 
-TEST_F(HeadlessGame, ABrokenCatalogueStopsWithOneLineAndANonZeroExit) {
+TEST_F(HeadlessGame, ADesignersBrokenResourceStopsWithOneLineNamingItAndANonZeroExit) {
     ASSERT_EQ(Driftwood(temp, {"--headless", "--frames", "30", "--data-dir", data}).exitCode, 0);
     const std::string stored = ReadAll(data + "/preferences.json");
-    const std::string broken = temp.Path() + "/broken";
-    std::filesystem::create_directories(broken + "/Data");
-    std::ofstream(broken + "/Data/LevelSettings.json") << "{\"DefaultSequence\": [4, 5";
-    const GameRunResult run = Driftwood(
-        temp, {"--headless", "--frames", "100", "--data-dir", data, "--resources", broken, "--resources",
-               std::string(DW_SOURCE_DIR) + "/assets/Resources", "--resources", DW_BUILD_RESOURCES});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("driftwood: Data/LevelSettings.json: parse error at line 1"), std::string::npos)
-        << run.err;
-    EXPECT_EQ(ReadAll(data + "/preferences.json"), stored);
+    const std::string normalPack = R"({"Levels": [{"ID": 4}, {"ID": 5, "IsBonus": true}]})";
+    const std::string tutorialPack = R"({"IsTutorial": true, "Levels": [{"ID": 1}, {"ID": 2}, {"ID": 3}]})";
+    const struct {
+        const char* name;
+        const char* file;
+        std::string text;
+        const char* line;
+    } cases[] = {
+        {"malformed catalogue", "Data/LevelSettings.json", "{\"DefaultSequence\": [4, 5",
+         "Data/LevelSettings.json: parse error at line 1"},
+        {"empty default sequence", "Data/LevelSettings.json",
+         R"({"DefaultSequence": [], "SetOfLevelPacks": [)" + tutorialPack + ", " + normalPack + "]}",
+         "Data/LevelSettings.json: /DefaultSequence: empty: no level can follow the tutorial"},
+        {"no normal level to reshuffle", "Data/LevelSettings.json",
+         R"({"DefaultSequence": [5], "SetOfLevelPacks": [)" + tutorialPack +
+             R"(, {"Levels": [{"ID": 5, "IsBonus": true}]}]})",
+         "Data/LevelSettings.json: /SetOfLevelPacks: no normal level"},
+        {"camera template without main cameras", "Camera.json",
+         R"({"name": "Camera", "components": [{"type": "CameraManager"}]})",
+         "Camera: CameraManager: main camera 0 out of range (0 main cameras)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string broken = temp.Path() + "/broken";
+        std::filesystem::remove_all(broken);
+        std::filesystem::create_directories(std::filesystem::path(broken + "/" + c.file).parent_path());
+        std::ofstream(broken + "/" + c.file) << c.text;
+        const GameRunResult run = Driftwood(
+            temp, {"--headless", "--frames", "400", "--data-dir", data, "--resources", broken, "--resources",
+                   std::string(DW_SOURCE_DIR) + "/assets/Resources", "--resources", DW_BUILD_RESOURCES});
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(std::string("driftwood: ") + c.line), std::string::npos) << run.err;
+        EXPECT_EQ(ReadAll(data + "/preferences.json"), stored);
+    }
 }
 
 }  // namespace

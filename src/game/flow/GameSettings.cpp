@@ -50,6 +50,7 @@ void GameSettings::Load(engine::Preferences* store) {
     isLoad = true;
     Levels = LoadLevels();
     CheckLevelTemplates(Levels);
+    CheckLevelsAfterTutorial(Levels);
     LoadPlayerSettings(StoreOrCurrent(store));
 }
 
@@ -94,6 +95,16 @@ void GameSettings::CheckLevelTemplates(const LevelSettings& levels) {
             throw StartupError(fmt::format(
                 "{0}: the template of level id {1} has no Level component at its root", path, id));
     }
+}
+
+void GameSettings::CheckLevelsAfterTutorial(const LevelSettings& levels) {
+    const std::string file = std::string(LEVEL_SETTINGS_PATH) + ".json";
+    if (levels.DefaultSequence.empty())
+        throw StartupError(file + ": /DefaultSequence: empty: no level can follow the tutorial");
+    if (levels.GetGameLevelsID().empty())
+        throw StartupError(file +
+                           ": /SetOfLevelPacks: no normal level (not bonus, in a pack that is not the "
+                           "tutorial) to reshuffle once the default sequence has been played");
 }
 
 void GameSettings::DeleteUnavaibleLevels(LevelSettings& levels) {

@@ -24,9 +24,10 @@ public:
     static inline bool isLoad = false;
 
     // Sets isLoad, loads Levels (LoadLevels) from the game's resources, checks that every level id
-    // has its template (CheckLevelTemplates), then LoadPlayerSettings from the store
-    // (Preferences::Current() when none is given). A catalogue that cannot be read, or a level id
-    // without a template, raises StartupError before anything is read from or written to the store.
+    // has its template (CheckLevelTemplates) and that a level can follow the tutorial
+    // (CheckLevelsAfterTutorial), then LoadPlayerSettings from the store (Preferences::Current() when
+    // none is given). A catalogue that cannot be read or fails a check raises StartupError before
+    // anything is read from or written to the store.
     static void Load(engine::Preferences* store = nullptr);
 
     // Reads "Data/LevelSettings" from the game's resources and drops the inactive packs and levels.
@@ -36,6 +37,10 @@ public:
     // Raises StartupError naming the first level id (of the packs or the default sequence) whose
     // template "Levels/Level{id}" is missing, broken or has no Level component at its root.
     static void CheckLevelTemplates(const LevelSettings& levels);
+    // Raises StartupError when the catalogue cannot give a level after the tutorial: its default
+    // sequence is empty (a reshuffle draws as many levels as it has), or it has no normal level
+    // (non-bonus, of a non-tutorial pack) for the reshuffles that follow the default sequence.
+    static void CheckLevelsAfterTutorial(const LevelSettings& levels);
     // Removes, in place, every pack whose ActivityFlag is not 0 and, in the packs that stay, every
     // level whose ActivityFlag is not 0; the order of the rest is kept and empty packs stay.
     static void DeleteUnavaibleLevels(LevelSettings& levels);

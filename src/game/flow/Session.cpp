@@ -1,5 +1,8 @@
 #include "game/flow/Session.h"
 
+#include <exception>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
@@ -50,13 +53,31 @@ game::Save& Record() {
     return G::Instance()->Save();
 }
 
-// Makes a manager from its template; answers its component of type T.
-template <class T>
-T& MakeManager(std::string_view path) {
-    engine::SceneObject& object = engine::Instantiate(RequireTemplate(path));
-    T* manager = object.GetComponent<T>();
-    if (!manager) throw StartupError(fmt::format("{0}: the template has no {1}", path, "manager component"));
-    return *manager;
+// The one line for an error that the resource at `path` caused: its text when that already names
+// the resource first ("Levels/Level4.json: ...", as the resource layer's errors do), else the path
+// and the text.
+std::string NamingTheResource(std::string_view path, const std::exception& error) {
+    const std::string_view text = error.what();
+    const bool named = text.substr(0, path.size()) == path && text.size() > path.size() &&
+                       (text[path.size()] == ':' || text[path.size()] == '.');
+    return named ? std::string(text) : fmt::format("{0}: {1}", path, text);
+}
+
+// Makes a manager from its template and sets it up with `init`; any error either causes is a
+// StartupError naming the template.
+template <class T, class Init>
+void MakeManager(std::string_view path, Init init) {
+    try {
+        engine::SceneObject& object = engine::Instantiate(RequireTemplate(path));
+        T* manager = object.GetComponent<T>();
+        if (!manager)
+            throw StartupError(fmt::format("{0}: the template has no {1}", path, "manager component"));
+        init(*manager);
+    } catch (const StartupError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw StartupError(NamingTheResource(path, error));
+    }
 }
 
 void PlaySound(std::string_view sound, bool play) {
@@ -77,13 +98,14 @@ void Session::Init() {
 engine::Routine Session::Load() {
     _state = State::Loading;
     try {
-        if (!CameraManager::Instance()) MakeManager<CameraManager>(CAMERA_PATH).Init();
-        if (!AudioManager::Instance()) {
-            AudioManager& audio = MakeManager<AudioManager>(AUDIO_MANAGER_PATH);
-            audio.SetSoundSwitch([] { return GameSettings::SoundIsActive; });
-            audio.Init();
-        }
-        if (!LightManager::Instance()) MakeManager<LightManager>(LIGHT_MANAGER_PATH);
+        if (!CameraManager::Instance())
+            MakeManager<CameraManager>(CAMERA_PATH, [](CameraManager& camera) { camera.Init(); });
+        if (!AudioManager::Instance())
+            MakeManager<AudioManager>(AUDIO_MANAGER_PATH, [](AudioManager& audio) {
+                audio.SetSoundSwitch([] { return GameSettings::SoundIsActive; });
+                audio.Init();
+            });
+        if (!LightManager::Instance()) MakeManager<LightManager>(LIGHT_MANAGER_PATH, [](LightManager&) {});
     } catch (const StartupError& error) {
         Startup::Fail(error.what());
         co_return;
@@ -96,21 +118,18 @@ engine::Routine Session::Load() {
 
     const std::int32_t id = Record().LevelID();
     const std::string path = LevelSettings::LevelTemplatePath(id);
-    std::shared_ptr<const engine::Template> levelTemplate;
     try {
-        levelTemplate = RequireTemplate(path);
-    } catch (const StartupError& error) {
-        Startup::Fail(error.what());
+        engine::SceneObject& levelObject = engine::Instantiate(RequireTemplate(path));
+        _level = engine::Ref<game::Level>(levelObject.GetComponent<game::Level>());
+        if (!_level) {
+            GetWorld().Destroy(levelObject);
+            throw StartupError(path + ": the template has no Level component");
+        }
+        co_await _level->Init();
+    } catch (const std::exception& error) {
+        Startup::Fail(NamingTheResource(path, error));
         co_return;
     }
-    engine::SceneObject& levelObject = engine::Instantiate(levelTemplate);
-    _level = engine::Ref<game::Level>(levelObject.GetComponent<game::Level>());
-    if (!_level) {
-        Startup::Fail(path + ": the template has no Level component");
-        GetWorld().Destroy(levelObject);
-        co_return;
-    }
-    co_await _level->Init();
 
     game::Player* player = _level ? _level->Player() : nullptr;
     if (!player) {
@@ -129,8 +148,8 @@ engine::Routine Session::Load() {
         _raft = engine::Ref<RaftBuilder>(raftObject.GetComponent<RaftBuilder>());
         if (!_raft)
             throw StartupError(std::string(RAFT_PATH) + ": the template has no RaftBuilder component");
-    } catch (const StartupError& error) {
-        Startup::Fail(error.what());
+    } catch (const std::exception& error) {
+        Startup::Fail(NamingTheResource(RAFT_PATH, error));
         co_return;
     }
     if (loading) co_await loading->Load(0.5f, 0.6f);

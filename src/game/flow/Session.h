@@ -54,8 +54,9 @@ public:
     std::int32_t GetEarnedCoins() const { return _earnedCoins; }
 
 private:
-    // Managers, loading window, the level of the record's current id (a missing template or one
-    // without a Level stops start-up with one line), camera, raft, start window, "menuBg".
+    // Managers, loading window, the level of the record's current id, camera, raft, start window,
+    // "menuBg". Whatever error a manager's, the level's or the raft's template causes (missing, no
+    // Level, a manager's or the level's set-up failing on it) stops start-up with one line naming it.
     engine::Routine Load();
     engine::Routine ShowLoseUi();
     engine::Routine ShowWinUi();
