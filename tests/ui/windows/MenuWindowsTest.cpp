@@ -10,6 +10,7 @@
 #include "game/flow/GameRun.h"
 #include "game/flow/GameSettings.h"
 #include "services/AudioManager.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/ConfirmationWindow.h"
 #include "ui/windows/GDPRWindow.h"
 #include "ui/windows/MenuWindow.h"
@@ -39,7 +40,7 @@ protected:
         run.world.Scenes().LoadAsync(game::GAME_SCENE);
     }
 
-    ui::WindowsController& Windows() { return game::G::Instance()->Windows(); }
+    ui::WindowsController& Windows() { return ui::ControllerOf(*game::G::Instance()); }
     void TapAt(glm::vec2 at) {
         engine::FingerInput& input = engine::FingerInput::Current();
         input.Push({.phase = engine::InputPhase::Down, .position = at});
