@@ -13,15 +13,16 @@
 namespace ui {
 namespace {
 
-// The window of type T from the controller (made when absent), shown or closed; nothing when its
-// template is missing (the controller logged it).
+// Shows the window of type T from the controller (made when absent); nothing when its template is
+// missing (the controller logged it).
 template <class T>
 void Show(WindowsController& windows) {
     if (T* window = windows.GetOrCreateWindow<T>()) window->Show();
 }
+// Closes the window of type T when the controller has one: none is made only to be closed.
 template <class T>
 void Close(WindowsController& windows) {
-    if (T* window = windows.GetOrCreateWindow<T>()) window->Close();
+    if (T* window = windows.GetWindow<T>()) window->Close();
 }
 
 }  // namespace

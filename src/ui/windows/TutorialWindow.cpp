@@ -9,7 +9,7 @@
 
 namespace ui {
 
-void TutorialWindow::OnInit() {
+void TutorialWindow::OnShowed() {
     engine::FingerInput& input = engine::FingerInput::Current();
     input.OnFingerDown.Add(this, &TutorialWindow::HideFinger);
     input.OnFingerUp.Add(this, &TutorialWindow::ShowWithDelay);
@@ -37,7 +37,7 @@ engine::Routine TutorialWindow::Reveal() {
 }
 
 void TutorialWindow::OnFirstShot() {
-    DetachFingers();
+    Detach();
     game::Session& session = game::G::Instance()->Session();
     if (game::Level* level = session.Level()) level->PauseTimer(false);
     if (game::RaftBuilder* raft = session.Raft()) raft->Move(true);
@@ -45,13 +45,15 @@ void TutorialWindow::OnFirstShot() {
 }
 
 void TutorialWindow::OnHided() {
-    DetachFingers();
+    Detach();
 }
 
-void TutorialWindow::DetachFingers() {
+void TutorialWindow::Detach() {
     engine::FingerInput& input = engine::FingerInput::Current();
     input.OnFingerDown.Remove(this, &TutorialWindow::HideFinger);
     input.OnFingerUp.Remove(this, &TutorialWindow::ShowWithDelay);
+    if (_player) _player->OnShoot.Remove(this, &TutorialWindow::OnFirstShot);
+    _player.Reset();
 }
 
 }  // namespace ui

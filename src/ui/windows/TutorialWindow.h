@@ -11,10 +11,11 @@ class Player;
 
 namespace ui {
 
-// The first level's hint: a pointing finger over the joystick. From its creation until the
-// player's first shot the level clock stands still and the raft does not move; the finger hides
-// while a finger is down and comes back showDelay seconds after each release that did not lead to a
-// shot. The first shot starts the clock and the raft and leaves the finger hidden.
+// The first level's hint: a pointing finger over the joystick. From its showing until the player's
+// first shot the level clock stands still and the raft does not move; the finger hides while a
+// finger is down and comes back showDelay seconds after each release that did not lead to a shot.
+// The first shot starts the clock and the raft and leaves the finger hidden. Its handlers are
+// subscribed while it shows, so a window made and never shown touches neither level nor input.
 class TutorialWindow final : public Window {
 public:
     engine::Ref<engine::SceneObject> tutorialFinger;
@@ -31,14 +32,15 @@ public:
     bool CanBeClosedByBackground() const override { return false; }
 
 protected:
-    void OnInit() override;
+    void OnShowed() override;
     void OnHided() override;
 
 private:
     void HideFinger(const engine::Finger& finger);
     void ShowWithDelay(const engine::Finger& finger);
     void OnFirstShot();
-    void DetachFingers();
+    // Drops the finger and shot handlers.
+    void Detach();
     engine::Routine Reveal();
 
     engine::RoutineHandle _showDelay;
