@@ -62,13 +62,17 @@ void MakeManager(std::string_view path, Init init) {
     }
 }
 
-void PlaySound(std::string_view sound, bool play) {
+void PlayClip(std::string_view sound) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play(sound);
+}
+
+// One music track at a time: the other one stops before `track` starts.
+void PlayMusic(std::string_view track) {
     AudioManager* audio = AudioManager::Instance();
     if (!audio) return;
-    if (play)
-        audio->Play(sound);
-    else
-        audio->Stop(sound);
+    for (const std::string_view music : {Session::MENU_MUSIC, Session::GAME_MUSIC})
+        if (music != track) audio->Stop(music);
+    audio->Play(track);
 }
 
 }  // namespace
@@ -139,7 +143,7 @@ engine::Routine Session::Load() {
     Windows().CloseLoading();
     Windows().ShowStart(*this);
     _earnedCoins = 0;
-    PlaySound("menuBg", true);
+    PlayMusic(MENU_MUSIC);
     _state = State::Ready;
     support::PlatformLog::Info(fmt::format("Level {0} ready (level number {1})", id, Record().LevelNumber()));
 }
@@ -150,8 +154,7 @@ void Session::Play() {
     _level->Play();
     Windows().ShowInLevel();
     if (CameraManager* camera = CameraManager::Instance()) camera->SetMainCameraActive();
-    PlaySound("menuBg", false);
-    PlaySound("gameBg", true);
+    PlayMusic(GAME_MUSIC);
     _raft->OnRaftDestroyed.Add(this, &Session::Lose);
     _level->OnFinish.Add(this, &Session::Win);
     if (RaftDestroyer* destroyer = _raft->GetComponent<RaftDestroyer>();
@@ -170,7 +173,7 @@ void Session::Lose() {
     if (_level) _level->Stop();
     Windows().CloseInLevel();
     StartRoutine(ShowLoseUi());
-    PlaySound("die", true);
+    PlayClip("die");
     StopRaft();
 }
 
@@ -199,7 +202,7 @@ engine::Routine Session::ShowLoseUi() {
 engine::Routine Session::ShowWinUi() {
     co_await engine::WaitSeconds(RESULT_WINDOW_DELAY_SECONDS);
     Windows().ShowWon();
-    PlaySound("victory", true);
+    PlayClip("victory");
 }
 
 void Session::Reload() {
@@ -217,9 +220,11 @@ void Session::Reload() {
     _loading = StartRoutine(Load());
 }
 
-void Session::EarnCoins(std::int32_t amount) {
+bool Session::EarnCoins(std::int32_t amount) {
+    if (_state != State::Playing) return false;
     _earnedCoins += amount;
     OnEarnCoins.Raise(_earnedCoins);
+    return true;
 }
 
 }  // namespace game

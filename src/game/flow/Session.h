@@ -20,6 +20,8 @@ namespace game {
 //
 // States: Loading (Init or Reload until Load ends) → Ready (start window, "menuBg") → Playing (play
 // and raft windows, "gameBg") → Won or Lost (the result window comes 1.0 s of game time later).
+// One music track at a time: "gameBg" replaces "menuBg" at Play, and plays on through the result
+// until the next load's end replaces it with "menuBg".
 class Session final : public engine::Component {
 public:
     enum class State { Idle, Loading, Ready, Playing, Won, Lost };
@@ -29,6 +31,9 @@ public:
     static constexpr std::string_view LIGHT_MANAGER_PATH = "LightManager";
     static constexpr std::string_view RAFT_PATH = "Raft";
     static constexpr float RESULT_WINDOW_DELAY_SECONDS = 1.0f;
+    // The two music tracks; one plays at a time.
+    static constexpr std::string_view MENU_MUSIC = "menuBg";
+    static constexpr std::string_view GAME_MUSIC = "gameBg";
 
     // Raised after every coin gain with the new total earned in this level (not the gain).
     engine::Event<std::int32_t> OnEarnCoins;
@@ -49,8 +54,10 @@ public:
     void Lose();
     // Subscribed to the level's OnFinish.
     void Win();
-    // Called by the coin collector each time it pays coins.
-    void EarnCoins(std::int32_t amount);
+    // Called by the coin collector each time it pays coins. Only while Playing: once the level has
+    // ended (won, lost) nothing pays, so the win window's total is the one the record keeps; answers
+    // whether the coins were taken.
+    bool EarnCoins(std::int32_t amount);
     std::int32_t GetEarnedCoins() const { return _earnedCoins; }
 
 private:

@@ -10,20 +10,19 @@
 
 namespace game {
 
-void CoinCollector::Pay() {
-    if (Session* session = CurrentSession()) session->EarnCoins(coinCount);
+bool CoinCollector::Pay() {
+    if (Session* session = CurrentSession(); session && !session->EarnCoins(coinCount)) return false;
     if (engine::ParticleSystem* effect = coinEffect.Get()) effect->Emit(effect->burst);
+    return true;
 }
 
 void CoinCollector::GetCoins() {
-    Pay();
-    SpawnLoot(GetTransform().Position());
+    if (Pay()) SpawnLoot(GetTransform().Position());
 }
 
 void CoinCollector::GetCoins(const glm::vec3& position) {
     if (engine::ParticleSystem* effect = coinEffect.Get()) effect->GetTransform().SetPosition(position);
-    Pay();
-    SpawnLoot(position);
+    if (Pay()) SpawnLoot(position);
 }
 
 void CoinCollector::SpawnLoot(const glm::vec3& position) {

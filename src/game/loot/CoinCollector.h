@@ -12,7 +12,8 @@
 namespace game {
 
 // Pays `coinCount` coins to the session and bursts COINS_PER_PAYMENT popping coins (the "Coin"
-// template) from the spot, which fly to the player. On the raft and on each shark. `coinEffect` is a
+// template) from the spot, which fly to the player; nothing at all once the session's level has
+// ended and it takes no more coins. On the raft and on each shark. `coinEffect` is a
 // particle system of the same tree, best left switched off: every payment bursts it (its `burst`
 // count of particles at once).
 class CoinCollector final : public engine::Component {
@@ -36,8 +37,9 @@ public:
     void GetCoins(const glm::vec3& position);
 
 private:
-    // Credits the session and bursts the effect where it stands.
-    void Pay();
+    // Credits the session and bursts the effect where it stands; false, doing nothing, when the
+    // session takes no more coins.
+    bool Pay();
     void SpawnLoot(const glm::vec3& position);
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/FingerInput.h"
 #include "game/flow/GameRun.h"
 #include "game/player/Player.h"
 #include "game/player/RaftDestroyer.h"
@@ -11,6 +12,7 @@
 #include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/LoseWindow.h"
 #include "ui/windows/StartWindow.h"
+#include "ui/windows/TutorialWindow.h"
 #include "ui/windows/WinWindow.h"
 
 namespace game {
@@ -143,6 +145,43 @@ TEST(Session, ALossWritesNothingAndTheNextLoadStartsFromNoCoins) {
     EXPECT_EQ(G::Instance()->Save().LevelID(), 5) << "the same level again";
     EXPECT_EQ(G::Instance()->Save().Coins(), 10);
     EXPECT_EQ(TheSession().GetEarnedCoins(), 0);
+}
+
+TEST(Session, ResultsAfterTheFirstLevelLeaveTheLevelRunningAddNoTutorialAndPlayOneMusicTrackAtATime) {
+    GameRun run(AtLevel(5, DEFAULT));
+    run.world.Scenes().LoadAsync(GAME_SCENE);
+    ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
+    engine::FingerInput& fingers = engine::FingerInput::Current();
+    const std::size_t downs = fingers.OnFingerDown.Count(), ups = fingers.OnFingerUp.Count();
+    services::AudioManager& audio = *services::AudioManager::Instance();
+    const Session::State results[] = {Session::State::Won, Session::State::Lost, Session::State::Won,
+                                      Session::State::Won};
+    int round = 0;
+    for (const Session::State result : results) {
+        SCOPED_TRACE("result " + std::to_string(++round));
+        EXPECT_TRUE(audio.IsPlaying("menuBg"));
+        EXPECT_FALSE(audio.IsPlaying("gameBg")) << "one music track on the start window";
+        Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
+        EXPECT_TRUE(audio.IsPlaying("gameBg"));
+        EXPECT_FALSE(audio.IsPlaying("menuBg"));
+        if (result == Session::State::Lost) {
+            run.Frames(10);
+            TheSession().Raft()->GetSegment(Segment::Middle)->Destroy();
+        }
+        ASSERT_TRUE(run.RunUntilState(result, 60 * 5));
+        run.Frames(1);
+        EXPECT_FALSE(TheSession().Level()->IsTimerPause()) << "the level's clock and its loot go on";
+        EXPECT_EQ(Windows().GetWindow<ui::TutorialWindow>(), nullptr) << "no tutorial after the first level";
+        EXPECT_EQ(fingers.OnFingerDown.Count(), downs);
+        EXPECT_EQ(fingers.OnFingerUp.Count(), ups);
+        ASSERT_TRUE(run.RunUntil(
+            [&] { return Visible(result == Session::State::Won ? "WinWindow" : "LoseWindow"); }, 90));
+        if (result == Session::State::Won)
+            Windows().GetWindow<ui::WinWindow>()->PlayClick();
+        else
+            Windows().GetWindow<ui::LoseWindow>()->PlayClick();
+        ASSERT_TRUE(run.RunUntilState(Session::State::Ready));
+    }
 }
 
 TEST(Session, AfterSeveralReloadsOnePressOfPlayStartsTheLevelOnce) {

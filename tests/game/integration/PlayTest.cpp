@@ -11,6 +11,7 @@
 #include "game/loot/LootCoin.h"
 #include "game/sharks/Shark.h"
 #include "game/sharks/SharkMotion.h"
+#include "ui/windows/WinWindow.h"
 
 namespace game {
 namespace {
@@ -215,6 +216,28 @@ TEST(Play, AFingerThatLiftsAndPressesAgainWithinOneFrameThrowsOnce) {
         EXPECT_TRUE(play.Throw(PULL_BACK, 10)) << what << ": the stick still works";
         EXPECT_EQ(shots, 2) << what;
     }
+}
+
+TEST(Play, ABoardThatAHookBringsBackAfterTheWinBuildsItsSegmentButPaysNothingTheRecordWouldNotKeep) {
+    // The level ends on the frame after the first shot starts its clock: the hook is still out.
+    PlayRun play("[]", 0);
+    RaftBuilder& raft = play.Raft();
+    for (int board = 1; board < raft.SegmentHealth(); ++board) raft.AddPartOfSegment();
+    const std::int32_t coinsBefore = G::Instance()->Save().Coins();
+    ASSERT_TRUE(play.Throw(PULL_BACK, FULL_POWER_FRAMES));
+    ASSERT_TRUE(play.run.RunUntilState(Session::State::Won, 5));
+    ASSERT_TRUE(play.ThePlayer().IsShooting());
+    ASSERT_TRUE(play.HookBack());
+    EXPECT_EQ(raft.CurrentSegmentCount(), 2) << "the level's own board built the next segment";
+    EXPECT_EQ(CoinsFlying(play.run.world), 0u) << "no coins pop for a pay that is not taken";
+
+    ui::WindowsController& windows = ui::ControllerOf(*G::Instance());
+    ASSERT_TRUE(play.run.RunUntil([&] { return windows.GetWindow<ui::WinWindow>() != nullptr; }, 90));
+    const ui::WinWindow& win = *windows.GetWindow<ui::WinWindow>();
+    ASSERT_TRUE(win.coinCounter);
+    const std::int32_t kept = play.run.preferences.Store().GetInt("coins") - coinsBefore;
+    EXPECT_EQ(win.coinCounter->GetText(), std::to_string(kept)) << "what the window shows is what is kept";
+    EXPECT_EQ(play.TheSession().GetEarnedCoins(), kept);
 }
 
 TEST(Play, WhenTheTimeIsUpASharkDivesAndLeaves) {
