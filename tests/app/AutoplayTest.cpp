@@ -37,6 +37,7 @@ TEST_F(Autoplay, PrintsALinePerLevelThenASummaryAndAdvancesTheRecordOnWins) {
         EXPECT_TRUE(line.at("outcome") == "won" || line.at("outcome") == "lost") << lines[i];
         EXPECT_GE(line.at("coins").get<int>(), 0);
         EXPECT_GT(line.at("time").get<double>(), 0);
+        EXPECT_GT(line.at("objects").get<int>(), 0) << "the world's objects as the level starts";
         // A lost level is played again; a won one moves the record on.
         if (line.at("outcome") == "won") ++expectedLevel;
     }
@@ -45,6 +46,7 @@ TEST_F(Autoplay, PrintsALinePerLevelThenASummaryAndAdvancesTheRecordOnWins) {
     EXPECT_EQ(summary.at("levels"), 2);
     EXPECT_EQ(summary.at("level"), expectedLevel);
     EXPECT_EQ(summary.at("won").get<int>() + summary.at("lost").get<int>(), 2);
+    EXPECT_GT(summary.at("objects").get<int>(), 0);
 
     const GameRunResult again = Driftwood(temp, {"--headless", "--autoplay", "--levels", "1", "--seed", "4",
                                                  "--data-dir", data, "--analytics-delay", "0"});

@@ -88,7 +88,8 @@ std::vector<PlayedLevel> PlayLevels(HeadlessGame& game, std::int32_t count,
     return played;
 }
 
-std::string SummaryLine(const std::vector<PlayedLevel>& played, std::int32_t finalLevel) {
+std::string SummaryLine(const std::vector<PlayedLevel>& played, std::int32_t finalLevel,
+                        std::size_t objects) {
     std::int32_t won = 0, coins = 0;
     double time = 0;
     for (const PlayedLevel& level : played) {
@@ -97,8 +98,8 @@ std::string SummaryLine(const std::vector<PlayedLevel>& played, std::int32_t fin
         time += level.time;
     }
     return fmt::format(
-        R"({{"summary": {{"levels": {}, "won": {}, "lost": {}, "coins": {}, "time": {:.1f}, "level": {}}}}})",
-        played.size(), won, static_cast<std::int32_t>(played.size()) - won, coins, time, finalLevel);
+        R"({{"summary": {{"levels": {}, "won": {}, "lost": {}, "coins": {}, "time": {:.1f}, "level": {}, "objects": {}}}}})",
+        played.size(), won, static_cast<std::int32_t>(played.size()) - won, coins, time, finalLevel, objects);
 }
 
 int RunAutoplay(const AppOptions& options, const GameOptions& game, const AutoplayOptions& autoplay) {
@@ -161,7 +162,7 @@ int RunAutoplay(const AppOptions& options, const GameOptions& game, const Autopl
             if (replaying) return replayFailure(std::string(": ") + error.what());
             throw;
         }
-        lines.push_back(SummaryLine(played, FinalLevel()));
+        lines.push_back(SummaryLine(played, FinalLevel(), world.ObjectCount()));
         Print(lines.back());
 
         if (replaying) {

@@ -32,10 +32,10 @@ std::vector<PlayedLevel> PlayLevels(HeadlessGame& game, std::int32_t count,
 // The seed of the bot's own randomness for a run's seed.
 std::uint32_t BotSeed(std::int32_t seed);
 
-// {"summary": {"levels": 3, "won": 2, "lost": 1, "coins": 40, "time": 150.2, "level": 3}}: levels
-// played, won and lost, coins kept (those of won levels), level time in all, and the progress
-// record's level number at the end.
-std::string SummaryLine(const std::vector<PlayedLevel>& played, std::int32_t finalLevel);
+// {"summary": {"levels": 3, "won": 2, "lost": 1, "coins": 40, "time": 150.2, "level": 3,
+// "objects": 320}}: levels played, won and lost, coins kept (those of won levels), level time in all,
+// the progress record's level number and the world's object count at the end.
+std::string SummaryLine(const std::vector<PlayedLevel>& played, std::int32_t finalLevel, std::size_t objects);
 
 // --autoplay: the bot plays options.levels levels headless on the player's progress record (the
 // data directory's), printing a line per level and the summary on standard output (the log and the

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/World.h"
 #include "game/flow/G.h"
 #include "game/flow/Session.h"
 #include "game/player/RaftBuilder.h"
@@ -11,8 +12,9 @@ namespace app {
 
 std::string ResultLine(const PlayedLevel& played) {
     return fmt::format(
-        R"({{"level": {}, "id": {}, "outcome": "{}", "coins": {}, "segments": {}, "time": {:.1f}}})",
-        played.level, played.id, played.won ? "won" : "lost", played.coins, played.segments, played.time);
+        R"({{"level": {}, "id": {}, "outcome": "{}", "coins": {}, "segments": {}, "time": {:.1f}, "objects": {}}})",
+        played.level, played.id, played.won ? "won" : "lost", played.coins, played.segments, played.time,
+        played.objects);
 }
 
 std::optional<PlayedLevel> LevelWatch::AfterFrame() {
@@ -23,7 +25,9 @@ std::optional<PlayedLevel> LevelWatch::AfterFrame() {
     if (state == game::Session::State::Playing) {
         if (!_playing) {
             // The record moves on at a win, so its place is taken while the level runs.
-            _current = PlayedLevel{g->Save().LevelNumber(), g->Save().LevelID()};
+            _current = PlayedLevel{.level = g->Save().LevelNumber(),
+                                   .id = g->Save().LevelID(),
+                                   .objects = g->GetWorld().ObjectCount()};
             _playing = true;
         }
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,9 +18,12 @@ struct PlayedLevel {
     std::int32_t segments = 0;
     // Level time counted, seconds.
     float time = 0;
+    // Objects in the world when the level started playing: the same from level to level when
+    // nothing of an earlier level stays behind.
+    std::size_t objects = 0;
 };
 
-// {"level": 4, "id": 7, "outcome": "won", "coins": 35, "segments": 5, "time": 61.2}
+// {"level": 4, "id": 7, "outcome": "won", "coins": 35, "segments": 5, "time": 61.2, "objects": 310}
 std::string ResultLine(const PlayedLevel& played);
 
 // Watches the game's session from frame to frame and tells when a level ends.

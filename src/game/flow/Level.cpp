@@ -100,10 +100,16 @@ glm::vec3 Level::SpawnPoint(float back) const {
 
 void Level::Play() {
     _play = true;
-    if (_coinCameraTemplate)
-        _coinCamera = engine::Ref<game::CoinCamera>(
-            engine::Instantiate(_coinCameraTemplate).GetComponent<game::CoinCamera>());
+    if (_coinCameraTemplate) {
+        engine::SceneObject& coinCamera = engine::Instantiate(_coinCameraTemplate);
+        _coinCameraObject = engine::Ref<engine::SceneObject>(&coinCamera);
+        _coinCamera = engine::Ref<game::CoinCamera>(coinCamera.GetComponent<game::CoinCamera>());
+    }
     SetDriftSpeed(true, true, spawnBoardSpeed);
+}
+
+void Level::OnDestroy() {
+    if (engine::SceneObject* coinCamera = _coinCameraObject.Get()) GetWorld().Destroy(*coinCamera);
 }
 
 void Level::Stop() {

@@ -25,7 +25,8 @@ class Player;
 // the player and scatters the first boards; from Play on, each frame makes a board and a cup spawn
 // attempt once their intervals have passed (8 in 10 spawn), releases the sharks whose moments have
 // come, and counts level time; when `duration` is reached it raises OnFinish once and sends in the
-// island, whose arrival raises OnComplete. Everything it spawns is its child. Times are seconds of
+// island, whose arrival raises OnComplete. Everything it spawns is its child, except the coin camera
+// (no parent: the play window places it), which it destroys when it goes itself. Times are seconds of
 // scaled game time; directions: forward +Z, back −Z, left −X.
 class Level final : public engine::Component {
 public:
@@ -114,6 +115,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine LoadAssets();
@@ -136,6 +138,7 @@ private:
     engine::Ref<game::Player> _player;
     engine::Ref<engine::WaterSurface> _water;
     engine::Ref<game::CoinCamera> _coinCamera;
+    engine::Ref<engine::SceneObject> _coinCameraObject;
     double _lastBoardSpawnTime = 0, _lastLootSpawnTime = 0;
     float _currentDuration = 0;
     bool _play = false, _pauseTimer = false, _isFinish = false;

@@ -147,7 +147,8 @@ TEST(Session, ALossWritesNothingAndTheNextLoadStartsFromNoCoins) {
     EXPECT_EQ(TheSession().GetEarnedCoins(), 0);
 }
 
-TEST(Session, ResultsAfterTheFirstLevelLeaveTheLevelRunningAddNoTutorialAndPlayOneMusicTrackAtATime) {
+TEST(Session,
+     ResultsAfterTheFirstLevelLeaveTheLevelRunningAddNoTutorialLeaveNothingBehindAndPlayOneMusicTrack) {
     GameRun run(AtLevel(5, DEFAULT));
     run.world.Scenes().LoadAsync(GAME_SCENE);
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
@@ -156,12 +157,15 @@ TEST(Session, ResultsAfterTheFirstLevelLeaveTheLevelRunningAddNoTutorialAndPlayO
     services::AudioManager& audio = *services::AudioManager::Instance();
     const Session::State results[] = {Session::State::Won, Session::State::Lost, Session::State::Won,
                                       Session::State::Won};
+    // Nothing of an earlier level stays in the world.
+    std::vector<std::size_t> objectsAtPlay;
     int round = 0;
     for (const Session::State result : results) {
         SCOPED_TRACE("result " + std::to_string(++round));
         EXPECT_TRUE(audio.IsPlaying("menuBg"));
         EXPECT_FALSE(audio.IsPlaying("gameBg")) << "one music track on the start window";
         Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
+        objectsAtPlay.push_back(run.world.ObjectCount());
         EXPECT_TRUE(audio.IsPlaying("gameBg"));
         EXPECT_FALSE(audio.IsPlaying("menuBg"));
         if (result == Session::State::Lost) {
@@ -182,6 +186,7 @@ TEST(Session, ResultsAfterTheFirstLevelLeaveTheLevelRunningAddNoTutorialAndPlayO
             Windows().GetWindow<ui::LoseWindow>()->PlayClick();
         ASSERT_TRUE(run.RunUntilState(Session::State::Ready));
     }
+    EXPECT_EQ(objectsAtPlay, std::vector<std::size_t>(std::size(results), objectsAtPlay.front()));
 }
 
 TEST(Session, AfterSeveralReloadsOnePressOfPlayStartsTheLevelOnce) {
