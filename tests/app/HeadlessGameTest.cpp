@@ -84,6 +84,9 @@ TEST_F(HeadlessGame, ADesignersBrokenResourceStopsWithOneLineNamingItAndANonZero
         {"camera template without main cameras", "Camera.json",
          R"({"name": "Camera", "components": [{"type": "CameraManager"}]})",
          "Camera: CameraManager: main camera 0 out of range (0 main cameras)"},
+        {"window template without its controller", "Windows.json",
+         R"({"name": "Windows", "components": [{"type": "Canvas"}, {"type": "GameWindowFlow"}]})",
+         "Windows: GameWindowFlow: its object \"Windows\" has no WindowsController"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,7 +76,12 @@ void G::OnFirstFrame() {
 }
 
 engine::Routine G::Load() {
-    Windows().Init();
+    try {
+        Windows().Init();
+    } catch (const std::exception& error) {
+        Startup::Fail(fmt::format("{0}: {1}", _windowsTemplate.Path(), error.what()));
+        co_return;
+    }
     InitSocial();
     ILoader* loader = Loader::Instance();
     if (!loader) {
