@@ -31,6 +31,9 @@ public:
     static constexpr std::uint64_t MAX_JSON_BYTES = 16u << 20;
     static constexpr std::uint64_t MAX_TEXT_BYTES = 16u << 20;
     static constexpr std::uint64_t MAX_BYTES_BYTES = 64u << 20;
+    // The longest chain of resources read inside each other (a template nesting a template that
+    // nests another...), far above any real one and far below what the stack takes.
+    static constexpr std::size_t MAX_NESTING_DEPTH = 32;
 
     explicit Resources(std::unique_ptr<FileSource> source);
 
@@ -45,7 +48,9 @@ public:
     }
 
     // As Load, for a reference met while reading `referrer`'s document. A resource that refers back
-    // to one being loaded raises ReflectError at the referrer's place instead of recursing.
+    // to one being loaded, or one that would make the chain of resources being read longer than
+    // MAX_NESTING_DEPTH, raises ReflectError at the referrer's place, naming the chain, instead of
+    // recursing.
     std::shared_ptr<const void> LoadReferenced(std::type_index type, std::string_view path,
                                                ReadContext& referrer);
 
@@ -58,6 +63,10 @@ public:
     // there, it is too large or the path is unsafe.
     std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path,
                                                        std::span<const char* const> extensions);
+
+    // The paths of the resources being read, outermost first, then `next` (unless empty), joined by
+    // " -> ".
+    std::string LoadingChain(std::string_view next) const;
 
     // Forgets the loaded resources; holders keep theirs alive.
     void Clear() { _loaded.clear(); }

@@ -17,6 +17,7 @@
 #include "services/AudioManager.h"
 #include "services/CameraManager.h"
 #include "support/log/PlatformLog.h"
+#include "support/values/SaturatingAdd.h"
 #include "ui/windows/LoadWindow.h"
 #include "ui/windows/LoseWindow.h"
 #include "ui/windows/PlayWindow.h"
@@ -231,7 +232,7 @@ void Session::Reload() {
 }
 
 void Session::EarnCoins(std::int32_t amount) {
-    _earnedCoins += amount;
+    _earnedCoins = support::SaturatingAdd(_earnedCoins, amount);
     OnEarnCoins.Raise(_earnedCoins);
 }
 
