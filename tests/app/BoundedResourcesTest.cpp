@@ -77,6 +77,10 @@ struct HostileResource {
     std::string error;
 };
 
+void PrintTo(const HostileResource& resource, std::ostream* out) {
+    *out << resource.name;
+}
+
 class BoundedResources : public ::testing::TestWithParam<HostileResource> {
 protected:
     support::testing::TemporaryDirectory temp;
