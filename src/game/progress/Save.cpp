@@ -282,7 +282,9 @@ void Save::FixCollision() {
             SetDefaultSequenceInLevelSequence(!TutorialIsOver());
         const bool tutorialIds = SequenceHaveTutorialLevels();
         if (TutorialIsOver() && tutorialIds) {
-            RemoveTutorialIdsOnce();
+            // Every occurrence, not only the first: a sequence written while the catalogue named a
+            // tutorial id twice would otherwise keep the player on a tutorial level.
+            RemoveEveryTutorialId();
             StoreSequence(_levelSequence);
         } else if (!TutorialIsOver() && !tutorialIds) {
             SetDefaultSequenceInLevelSequence(true);
@@ -365,6 +367,11 @@ void Save::RemoveTutorialIdsOnce() {
         const auto found = std::find(_levelSequence.begin(), _levelSequence.end(), id);
         if (found != _levelSequence.end()) _levelSequence.erase(found);
     }
+}
+
+void Save::RemoveEveryTutorialId() {
+    const std::vector<std::int32_t> tutorial = _catalogue.GetTutorialLevelsID();
+    std::erase_if(_levelSequence, [&](std::int32_t id) { return Contains(tutorial, id); });
 }
 
 std::string Save::CreateSequence(const std::vector<std::int32_t>& ids) {

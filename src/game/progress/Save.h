@@ -123,6 +123,7 @@ private:
     void CreateShuffleSequence();
     void StoreSequence(const std::vector<std::int32_t>& ids);
     void RemoveTutorialIdsOnce();
+    void RemoveEveryTutorialId();
     static std::vector<std::int32_t> ParseLevelSequence(std::string_view text);
     static std::vector<std::int32_t> TryParseSequence(const std::vector<std::string>& pieces);
     std::vector<std::string> GetCurrentSequence() const;
