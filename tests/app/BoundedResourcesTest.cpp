@@ -4,6 +4,7 @@
 // making a level that never ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,11 +38,13 @@ nlohmann::json Shipped(const std::string& path) {
 }
 
 // `count` templates Deep/N0.. where each nests the next `fanOut` times, the shipped level 1
-// nesting the first.
-Files NestingChain(int count, int fanOut) {
+// nesting the first; each name is padded to `nameBytes`.
+Files NestingChain(int count, int fanOut, std::size_t nameBytes = 0) {
     Files files;
     for (int i = 0; i < count; ++i) {
-        nlohmann::json node{{"name", "N" + std::to_string(i)}};
+        std::string name = "N" + std::to_string(i);
+        name.resize(std::max(name.size(), nameBytes), '~');
+        nlohmann::json node{{"name", name}};
         if (i + 1 < count)
             for (int j = 0; j < fanOut; ++j)
                 node["children"].push_back({{"template", "Deep/N" + std::to_string(i + 1)}});
@@ -114,6 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "Levels/Level1 -> Deep/N0 -> Deep/N1 -> "},
         HostileResource{"AChainOfSixThousandNestedFiles", [] { return NestingChain(6000, 1); },
                         "Deep/N30.json: /children/0/template: expected resources nested at most 32 deep"},
+        HostileResource{
+            "SixLargeFilesNestingEachOther", [] { return NestingChain(6, 1, 12u << 20); },
+            "Deep/N4.json: /children/0/template: expected resources nested with at most 67108864 "
+            "bytes of text in all, got more through Levels/Level1 -> Deep/N0 -> Deep/N1 -> Deep/N2 -> "
+            "Deep/N3 -> Deep/N4 -> Deep/N5"},
         HostileResource{
             "HugeStartBoardsCount",
             [] { return WithField("Levels/Level1.json", "Level", "startBoardsCount", 2147483647); },

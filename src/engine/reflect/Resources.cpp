@@ -58,17 +58,29 @@ std::shared_ptr<const void> Resources::Load(std::type_index type, std::string_vi
         const auto found = Find(path, JSON_EXTENSIONS, MAX_JSON_BYTES);
         if (!found) return nullptr;
         const auto& [file, bytes] = *found;
+        // Checked before parsing: every document of the chain stays parsed while the ones it refers
+        // to are read.
+        if (referrer && _loadingBytes + bytes.size() > MAX_NESTING_BYTES)
+            throw NestingLimitError(referrer->Where() + ": expected resources nested with at most " +
+                                    std::to_string(MAX_NESTING_BYTES) +
+                                    " bytes of text in all, got more through " + LoadingChain(path));
         const nlohmann::json document = ParseJson(AsText(bytes), file);
         ReadContext context{file, this, {}, nullptr, bytes.size()};
         _loading.push_back(key.first);
+        const std::uint64_t size = bytes.size();
+        _loadingBytes += size;
+        const auto done = [this, size] {
+            _loading.pop_back();
+            _loadingBytes -= size;
+        };
         std::shared_ptr<const void> resource;
         try {
             resource = entry->load(document, context);
         } catch (...) {
-            _loading.pop_back();
+            done();
             throw;
         }
-        _loading.pop_back();
+        done();
         _loaded.emplace(key, resource);
         return resource;
     } catch (const NestingLimitError& error) {

@@ -34,6 +34,8 @@ public:
     // The longest chain of resources read inside each other (a template nesting a template that
     // nests another...), far above any real one and far below what the stack takes.
     static constexpr std::size_t MAX_NESTING_DEPTH = 32;
+    // The most bytes of text such a chain may hold in all, checked before each nested file is parsed.
+    static constexpr std::uint64_t MAX_NESTING_BYTES = 64u << 20;
 
     explicit Resources(std::unique_ptr<FileSource> source);
 
@@ -49,8 +51,8 @@ public:
 
     // As Load, for a reference met while reading `referrer`'s document. A resource that refers back
     // to one being loaded, or one that would make the chain of resources being read longer than
-    // MAX_NESTING_DEPTH, raises ReflectError at the referrer's place, naming the chain, instead of
-    // recursing.
+    // MAX_NESTING_DEPTH or larger than MAX_NESTING_BYTES, raises ReflectError at the referrer's
+    // place, naming the chain, instead of recursing.
     std::shared_ptr<const void> LoadReferenced(std::type_index type, std::string_view path,
                                                ReadContext& referrer);
 
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<FileSource> _source;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> _loaded;
     std::vector<std::string> _loading;  // the chain of resources being read, outermost first
+    std::uint64_t _loadingBytes = 0;    // the bytes of their files
 };
 
 }  // namespace engine
