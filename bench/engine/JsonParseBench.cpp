@@ -1,5 +1,6 @@
 // What counting the nesting while parsing costs: the depth-limited reader every JSON input goes
-// through, beside the library's plain parse of the same template-like document.
+// through, beside the library's plain parse of the same template-like document; and how parse time
+// grows with a replay-like array of records (bytes per second stays flat when it grows linearly).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -41,7 +42,42 @@ void BM_ParsePlain(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TemplateText().size()));
 }
 
+// A replay-shaped document of `count` input records, as a recording of many levels holds.
+std::string RecordsText(std::int64_t count) {
+    std::string records;
+    records.reserve(static_cast<std::size_t>(count) * 110);
+    for (std::int64_t i = 0; i < count; ++i)
+        records +=
+            fmt::format(R"({}{{"frame": {}, "record": {{"source": "Touch", "phase": "Move", "device": 0,)"
+                        R"( "finger": 1, "position": [{}.5, {}.25]}}}})",
+                        i ? ", " : "", i / 3, i % 1080, i % 1920);
+    return fmt::format(R"({{"version": 1, "input": [{}]}})", records);
+}
+
+void BM_ParseRecordsOurs(benchmark::State& state) {
+    const std::string text = RecordsText(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(support::ParseJsonDocument<nlohmann::json>(text, "bench.json"));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_ParseRecordsPlain(benchmark::State& state) {
+    const std::string text = RecordsText(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 BENCHMARK(BM_ParseOurs)->Name("json/ours/template");
 BENCHMARK(BM_ParsePlain)->Name("json/nlohmann/template");
+BENCHMARK(BM_ParseRecordsOurs)
+    ->Name("json/ours/records")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseRecordsPlain)
+    ->Name("json/nlohmann/records")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/launch/HeadlessFallback.h"
 #include "app/launch/StartLevel.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -103,6 +104,17 @@ int main(int argc, char** argv) {
                    : options.demo     ? "--demo"
                                       : "--reset-progress");
         return 2;
+    }
+    // One game process per data directory, held for the whole run; replays and balance runs play on
+    // scratch copies and the demo reads no progress.
+    std::optional<engine::DataDirectoryLock> dataDirectoryLock;
+    if (autoplay.replay.empty() && !autoplay.balance && !options.demo) {
+        try {
+            dataDirectoryLock.emplace(engine::DataDirectory::Path());
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "driftwood: {}\n", error.what());
+            return 1;
+        }
     }
     if (game.resetProgress) {
         std::string dataDir;

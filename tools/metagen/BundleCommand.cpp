@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "metagen/conf/ConfEntry.h"
 #include "metagen/conf/Configs.h"
 #include "metagen/msgpack/MetagenError.h"
+#include "support/io/AtomicFile.h"
 #include "support/io/InputFile.h"
 #include "support/io/IoErrors.h"
 #include "support/log/Error.h"
@@ -75,9 +75,12 @@ void Pack(const std::vector<std::string>& inputs, const std::string& output, std
     } catch (const std::exception& error) {
         Fail(error.what());
     }
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bundle.data()), static_cast<std::streamsize>(bundle.size()));
-    if (!out.flush()) Fail(output + ": cannot be written");
+    try {
+        support::WriteFileAtomically(
+            output, std::string_view(reinterpret_cast<const char*>(bundle.data()), bundle.size()));
+    } catch (const support::IoError& error) {
+        Fail(error.what());
+    }
 }
 
 void Dump(const std::string& path, bool resolve) {

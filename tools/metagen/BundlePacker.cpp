@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <map>
 #include <optional>
 
@@ -15,6 +14,7 @@
 #include "metagen/conf/Configs.h"
 #include "metagen/hash/Hash.h"
 #include "metagen/meta/game/AutogenBundle.h"
+#include "support/io/AtomicFile.h"
 #include "support/io/IoErrors.h"
 #include "support/json/JsonDocument.h"
 
@@ -196,10 +196,13 @@ private:
     }
 
     static void WriteFile(const Entry& entry) {
-        std::ofstream out(entry.path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(entry.record.data()),
-                  static_cast<std::streamsize>(entry.record.size()));
-        if (!out.flush()) throw BundlePackError(entry.path + ": cannot be written");
+        try {
+            support::WriteFileAtomically(
+                entry.path,
+                std::string_view(reinterpret_cast<const char*>(entry.record.data()), entry.record.size()));
+        } catch (const support::IoError& error) {
+            throw BundlePackError(error.what());
+        }
     }
 
     std::vector<Entry> _entries;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "engine/core/FrameDriver.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/PreferencesFormat.h"
 #include "engine/reflect/ReflectError.h"
 #include "game/flow/G.h"
 #include "game/flow/Startup.h"
@@ -47,6 +49,20 @@ void Print(const std::string& line) {
 std::int32_t FinalLevel() {
     const game::G* g = game::G::Instance();
     return g && g->HasSave() ? g->Save().LevelNumber() : 0;
+}
+
+// The level number the preferences file in `dataDir` holds (0 when it holds none or cannot be read):
+// what the run leaves behind, whatever the game believes it reached.
+std::int32_t StoredLevel(const std::string& dataDir) {
+    try {
+        const engine::PreferenceMap stored = engine::DecodePreferences(PreferencesText(dataDir));
+        const auto found = stored.find(game::Save::COMPLETED_LEVELS_KEY);
+        if (found == stored.end()) return 0;
+        const auto* level = std::get_if<std::int32_t>(&found->second);
+        return level ? *level : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 // Compares the replayed lines with the recorded ones; the first difference, or nothing.
@@ -162,8 +178,12 @@ int RunAutoplay(const AppOptions& options, const GameOptions& game, const Autopl
             if (replaying) return replayFailure(std::string(": ") + error.what());
             throw;
         }
-        lines.push_back(SummaryLine(played, FinalLevel(), world.ObjectCount()));
+        // What the file holds once the last changes are written, not what the game believes.
+        const bool flushed = engine::Preferences::Current().Flush();
+        const std::int32_t stored = StoredLevel(settings.dataDir);
+        lines.push_back(SummaryLine(played, stored, world.ObjectCount()));
         Print(lines.back());
+        const bool unsaved = !flushed || stored != FinalLevel();
 
         if (replaying) {
             if (const auto difference = Difference(log.results, lines))
@@ -176,6 +196,14 @@ int RunAutoplay(const AppOptions& options, const GameOptions& game, const Autopl
             WriteInputLog(autoplay.record, log);
             fmt::print(stderr, "driftwood: {} input records written to {}\n", log.input.size(),
                        autoplay.record);
+        }
+        if (unsaved) {
+            fmt::print(
+                stderr,
+                "driftwood: the progress could not be stored in {}: it holds level {}, the run reached "
+                "level {}\n",
+                engine::Preferences::Current().FilePath(), stored, FinalLevel());
+            return 1;
         }
         return 0;
     } catch (const std::exception& error) {

@@ -34,7 +34,8 @@ std::uint32_t BotSeed(std::int32_t seed);
 
 // {"summary": {"levels": 3, "won": 2, "lost": 1, "coins": 40, "time": 150.2, "level": 3,
 // "objects": 320}}: levels played, won and lost, coins kept (those of won levels), level time in all,
-// the progress record's level number and the world's object count at the end.
+// the level number the preferences file holds at the end (0 when it holds none) and the world's
+// object count at the end.
 std::string SummaryLine(const std::vector<PlayedLevel>& played, std::int32_t finalLevel, std::size_t objects);
 
 // --autoplay: the bot plays options.levels levels headless on the player's progress record (the
@@ -42,7 +43,8 @@ std::string SummaryLine(const std::vector<PlayedLevel>& played, std::int32_t fin
 // run's settings go to standard error); --record writes the run to a file. --replay plays a recorded
 // run back on a scratch copy of the progress it started from, prints its lines and checks them
 // against the recording. Answers the exit code: 0, or 1 after one line on standard error (a file that
-// cannot be read or written, start-up stopped, a level that never ends, a replay that differs).
+// cannot be read or written, start-up stopped, a level that never ends, a replay that differs, or
+// progress that the data directory does not hold at the end).
 int RunAutoplay(const AppOptions& options, const GameOptions& game, const AutoplayOptions& autoplay);
 
 }  // namespace app

@@ -22,19 +22,24 @@ std::optional<PlayedLevel> LevelWatch::AfterFrame() {
     if (!g || !g->HasSave()) return std::nullopt;
     const game::Session& session = g->Session();
     const game::Session::State state = session.GetState();
-    if (state == game::Session::State::Playing) {
-        if (!_playing) {
-            // The record moves on at a win, so its place is taken while the level runs.
+    if (state == game::Session::State::Ready || state == game::Session::State::Playing) {
+        // The record moves on at a win, so its place is taken before: a level can start and end
+        // within one frame, never seen playing.
+        if (!_armed) {
             _current = PlayedLevel{.level = g->Save().LevelNumber(),
                                    .id = g->Save().LevelID(),
                                    .objects = g->GetWorld().ObjectCount()};
-            _playing = true;
+            _armed = true;
         }
         return std::nullopt;
     }
-    if (!_playing) return std::nullopt;
-    _playing = false;
-    if (state != game::Session::State::Won && state != game::Session::State::Lost) return std::nullopt;
+    if (!_armed) return std::nullopt;
+    if (state != game::Session::State::Won && state != game::Session::State::Lost) {
+        // Reloaded before it was played.
+        _armed = false;
+        return std::nullopt;
+    }
+    _armed = false;
     _current.won = state == game::Session::State::Won;
     _current.coins = session.GetEarnedCoins();
     _current.segments = session.Raft() ? session.Raft()->CurrentSegmentCount() : 0;

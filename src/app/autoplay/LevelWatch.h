@@ -29,12 +29,13 @@ std::string ResultLine(const PlayedLevel& played);
 // Watches the game's session from frame to frame and tells when a level ends.
 class LevelWatch {
 public:
-    // Call after every frame: answers the level that ended in it (the session went from playing to
-    // won or lost), else nothing.
+    // Call after every frame: answers the level that ended in it (the session went from a level ready
+    // or playing to won or lost, in this frame or over several), else nothing.
     std::optional<PlayedLevel> AfterFrame();
 
 private:
-    bool _playing = false;
+    // A level is ready or under way, its place in the record taken, its end not yet told.
+    bool _armed = false;
     PlayedLevel _current;
 };
 

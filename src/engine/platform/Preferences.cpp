@@ -88,6 +88,18 @@ void Preferences::SetAside(const std::string& fault) {
     }
 }
 
+void Preferences::SetAsideAsDamaged(const std::string& fault) {
+    SetAside(fault);
+    _values.clear();
+    _changed = false;
+}
+
+std::optional<PreferenceValue> Preferences::Get(std::string_view key) const {
+    const auto found = _values.find(key);
+    if (found == _values.end()) return std::nullopt;
+    return found->second;
+}
+
 bool Preferences::HasKey(std::string_view key) const {
     return _values.find(key) != _values.end();
 }

@@ -53,6 +53,8 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
+    // The value at key with the type it holds; nothing when the key is missing.
+    std::optional<PreferenceValue> Get(std::string_view key) const;
 
     // Stores the value at key, replacing a value of any type; in memory at once, on disk at the next
     // Flush. Setting the value a key already holds, with its type, is no change. A key or text that
@@ -74,6 +76,11 @@ public:
     // A store that would encode to more than MAX_FILE_BYTES fails the same way (nothing is written).
     // The file is created private to the user (0600).
     bool Flush();
+
+    // For a file that reads as preferences but holds what its reader cannot use (a progress value
+    // that says no number): sets the file aside under a DAMAGED_SUFFIX name and logs the fault as a
+    // damaged file at load is, then empties the store. The next write creates a fresh file.
+    void SetAsideAsDamaged(const std::string& fault);
 
     // The file this store loads from and writes to.
     const std::string& FilePath() const { return _filePath; }

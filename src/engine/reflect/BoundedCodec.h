@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/reflect/Bounded.h"
+#include "engine/reflect/BoundedList.h"
+#include "engine/reflect/ListCodec.h"
 #include "engine/reflect/ScalarCodecs.h"
 #include "engine/reflect/VectorCodec.h"
 
@@ -41,6 +43,26 @@ private:
             context.Fail(fmt::format("expected {} {}, got {}",
                                      std::is_integral_v<Number> ? "an integer" : "a number", Bounds::EXPECTED,
                                      json.dump()));
+    }
+};
+
+// A bounded list reads as its plain list once its length is known to be within the bound, so that
+// an overlong one is refused before any element is read.
+template <class T, std::size_t MaxCount>
+struct FieldCodec<BoundedList<T, MaxCount>> {
+    using List = std::vector<T>;
+
+    static void Read(const nlohmann::json& json, BoundedList<T, MaxCount>& value, ReadContext& context) {
+        if (json.is_array() && json.size() > MaxCount)
+            context.Fail(fmt::format("expected at most {} elements, got {}", MaxCount, json.size()));
+        FieldCodec<List>::Read(json, static_cast<List&>(value), context);
+    }
+    static nlohmann::json Write(const BoundedList<T, MaxCount>& value, WriteContext& context) {
+        return FieldCodec<List>::Write(value, context);
+    }
+    static void Copy(const BoundedList<T, MaxCount>& from, BoundedList<T, MaxCount>& to,
+                     CopyContext& context) {
+        FieldCodec<List>::Copy(from, static_cast<List&>(to), context);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,8 @@ struct ReadContext {
     Resources* resources = nullptr;
     JsonPointer pointer;
     ObjectRefReader* objectRefs = nullptr;
+    // The length of the document's text, where it came from a file (0 otherwise).
+    std::uint64_t bytes = 0;
 
     // Raise ReflectError "<file>: <pointer>: expected <expected>, got <kind of got>".
     [[noreturn]] void FailExpected(std::string_view expected, const nlohmann::json& got) const;

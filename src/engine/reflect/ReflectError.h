@@ -16,6 +16,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A ReflectError for resources nested too deep or expanding too large. It passes through the loads
+// of the resources that nest the one where it was found, so that the one line logged for the
+// outermost load names the chain instead of only the nested path that did not load.
+class NestingLimitError : public ReflectError {
+public:
+    using ReflectError::ReflectError;
+};
+
 // "a string", "a number", "an object", ...: how an error names the JSON value it found.
 std::string DescribeJson(const nlohmann::json& value);
 

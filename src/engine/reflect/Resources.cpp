@@ -43,38 +43,67 @@ std::shared_ptr<const void> Resources::Load(std::type_index type, std::string_vi
     if (const auto loaded = _loaded.find(key); loaded != _loaded.end()) return loaded->second;
 
     if (std::find(_loading.begin(), _loading.end(), key.first) != _loading.end()) {
-        std::string chain;
-        for (const std::string& loading : _loading) chain.append(loading).append(" -> ");
-        chain.append(path);
+        const std::string chain = LoadingChain(path);
         if (referrer)
             referrer->Fail("expected a resource that does not refer back to itself, got the cycle " + chain);
         support::PlatformLog::Error("Resource refers back to itself: " + chain);
         return nullptr;
     }
+    if (referrer && _loading.size() >= MAX_NESTING_DEPTH)
+        throw NestingLimitError(referrer->Where() + ": expected resources nested at most " +
+                                std::to_string(MAX_NESTING_DEPTH) + " deep, got the chain " +
+                                LoadingChain(path));
 
     try {
         const auto found = Find(path, JSON_EXTENSIONS, MAX_JSON_BYTES);
         if (!found) return nullptr;
         const auto& [file, bytes] = *found;
+        // Checked before parsing: every document of the chain stays parsed while the ones it refers
+        // to are read.
+        if (referrer && _loadingBytes + bytes.size() > MAX_NESTING_BYTES)
+            throw NestingLimitError(referrer->Where() + ": expected resources nested with at most " +
+                                    std::to_string(MAX_NESTING_BYTES) +
+                                    " bytes of text in all, got more through " + LoadingChain(path));
         const nlohmann::json document = ParseJson(AsText(bytes), file);
-        ReadContext context{file, this, {}, nullptr};
+        ReadContext context{file, this, {}, nullptr, bytes.size()};
         _loading.push_back(key.first);
+        const std::uint64_t size = bytes.size();
+        _loadingBytes += size;
+        const auto done = [this, size] {
+            _loading.pop_back();
+            _loadingBytes -= size;
+        };
         std::shared_ptr<const void> resource;
         try {
             resource = entry->load(document, context);
         } catch (...) {
-            _loading.pop_back();
+            done();
             throw;
         }
-        _loading.pop_back();
+        done();
         _loaded.emplace(key, resource);
         return resource;
+    } catch (const NestingLimitError& error) {
+        if (referrer) throw;
+        support::PlatformLog::Error(error.what());
     } catch (const ReflectError& error) {
         support::PlatformLog::Error(error.what());
     } catch (const support::IoError& error) {
         support::PlatformLog::Error(error.what());
     }
     return nullptr;
+}
+
+std::string Resources::LoadingChain(std::string_view next) const {
+    std::string chain;
+    const auto append = [&chain](std::string_view path) {
+        if (path.empty()) return;
+        if (!chain.empty()) chain += " -> ";
+        chain += path;
+    };
+    for (const std::string& loading : _loading) append(loading);
+    append(next);
+    return chain;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

@@ -31,6 +31,11 @@ public:
     static constexpr std::uint64_t MAX_JSON_BYTES = 16u << 20;
     static constexpr std::uint64_t MAX_TEXT_BYTES = 16u << 20;
     static constexpr std::uint64_t MAX_BYTES_BYTES = 64u << 20;
+    // The longest chain of resources read inside each other (a template nesting a template that
+    // nests another...), far above any real one and far below what the stack takes.
+    static constexpr std::size_t MAX_NESTING_DEPTH = 32;
+    // The most bytes of text such a chain may hold in all, checked before each nested file is parsed.
+    static constexpr std::uint64_t MAX_NESTING_BYTES = 64u << 20;
 
     explicit Resources(std::unique_ptr<FileSource> source);
 
@@ -45,7 +50,9 @@ public:
     }
 
     // As Load, for a reference met while reading `referrer`'s document. A resource that refers back
-    // to one being loaded raises ReflectError at the referrer's place instead of recursing.
+    // to one being loaded, or one that would make the chain of resources being read longer than
+    // MAX_NESTING_DEPTH or larger than MAX_NESTING_BYTES, raises ReflectError at the referrer's
+    // place, naming the chain, instead of recursing.
     std::shared_ptr<const void> LoadReferenced(std::type_index type, std::string_view path,
                                                ReadContext& referrer);
 
@@ -59,6 +66,10 @@ public:
     std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path,
                                                        std::span<const char* const> extensions);
 
+    // The paths of the resources being read, outermost first, then `next` (unless empty), joined by
+    // " -> ".
+    std::string LoadingChain(std::string_view next) const;
+
     // Forgets the loaded resources; holders keep theirs alive.
     void Clear() { _loaded.clear(); }
 
@@ -71,6 +82,7 @@ private:
     std::unique_ptr<FileSource> _source;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> _loaded;
     std::vector<std::string> _loading;  // the chain of resources being read, outermost first
+    std::uint64_t _loadingBytes = 0;    // the bytes of their files
 };
 
 }  // namespace engine

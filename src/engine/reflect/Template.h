@@ -41,20 +41,32 @@ public:
         std::vector<ComponentUse> components;
     };
 
-    Template(std::string file, std::vector<Node> nodes) : _file(std::move(file)), _nodes(std::move(nodes)) {}
+    // The most objects one template may expand to, nested templates counted as often as they are
+    // nested, and the most bytes of template text it may expand to (its own file's, then each
+    // nested one's expanded size as often as it is nested): far above any real template, low enough
+    // that a few small files nesting each other many times cannot take the machine's memory.
+    static constexpr std::size_t MAX_OBJECTS = 50'000;
+    static constexpr std::uint64_t MAX_EXPANDED_BYTES = 64u << 20;
+
+    Template(std::string file, std::vector<Node> nodes, std::uint64_t expandedBytes = 0)
+        : _file(std::move(file)), _nodes(std::move(nodes)), _expandedBytes(expandedBytes) {}
 
     // The file it was read from ("Levels/Level3.json").
     const std::string& File() const { return _file; }
     const std::vector<Node>& Nodes() const { return _nodes; }
+    // The bytes of template text it expanded from (see MAX_EXPANDED_BYTES).
+    std::uint64_t ExpandedBytes() const { return _expandedBytes; }
 
 private:
     std::string _file;
     std::vector<Node> _nodes;
+    std::uint64_t _expandedBytes = 0;
 };
 
 // Reads a template document (the loader of resource type "Template"); raises ReflectError naming
 // the file, the JSON pointer and what was expected. Nested templates load through the context's
-// registry.
+// registry; one that would take the template past MAX_OBJECTS or MAX_EXPANDED_BYTES is an error
+// naming the chain of templates being read.
 std::shared_ptr<const void> ReadTemplate(const nlohmann::json& document, ReadContext& context);
 
 namespace detail {

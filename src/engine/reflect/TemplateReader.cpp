@@ -24,12 +24,13 @@ std::string BaseName(std::string_view file) {
 
 class TemplateReader {
 public:
-    explicit TemplateReader(ReadContext& context) : _context(context) {}
+    explicit TemplateReader(ReadContext& context) : _context(context), _expandedBytes(context.bytes) {}
 
     std::shared_ptr<const Template> Read(const nlohmann::json& document) {
         ReadNode(document, -1);
         ResolveReferences();
-        return std::make_shared<const Template>(std::string(_context.file), std::move(_nodes));
+        return std::make_shared<const Template>(std::string(_context.file), std::move(_nodes),
+                                                _expandedBytes);
     }
 
 private:
@@ -42,6 +43,7 @@ private:
             JsonPointer::Scope scope(_context.pointer, std::string_view("template"));
             ExpandNested(*nested, parent);
         } else {
+            CheckGrowth(1, 0, {});
             Template::Node node;
             node.parent = parent;
             if (parent < 0) {
@@ -91,6 +93,7 @@ private:
         const auto nested = std::static_pointer_cast<const Template>(
             _context.resources->LoadReferenced(std::type_index(typeid(Template)), path, _context));
         if (!nested) _context.Fail("expected a template that loads, got \"" + path + "\"");
+        CheckGrowth(nested->Nodes().size(), nested->ExpandedBytes(), path);
         const auto base = static_cast<std::int32_t>(_nodes.size());
         for (Template::Node node : nested->Nodes()) {
             node.parent = node.parent < 0 ? parent : node.parent + base;
@@ -99,6 +102,23 @@ private:
             }
             _nodes.push_back(std::move(node));
         }
+    }
+
+    // Counts what the template grows by before it grows; past a limit the error names the chain of
+    // templates being read and the nested one (`path`, empty for an object of this file's own).
+    void CheckGrowth(std::size_t objects, std::uint64_t bytes, std::string_view path) {
+        _expandedBytes += bytes;
+        if (_nodes.size() + objects > Template::MAX_OBJECTS)
+            FailGrowth(std::to_string(Template::MAX_OBJECTS) + " objects", path);
+        if (_expandedBytes > Template::MAX_EXPANDED_BYTES)
+            FailGrowth(std::to_string(Template::MAX_EXPANDED_BYTES) + " bytes of text", path);
+    }
+
+    [[noreturn]] void FailGrowth(const std::string& limit, std::string_view path) {
+        const std::string chain =
+            _context.resources ? _context.resources->LoadingChain(path) : std::string(_context.file);
+        throw NestingLimitError(_context.Where() + ": expected a template of at most " + limit +
+                                " with its nested ones, got more through " + chain);
     }
 
     void ReadProperties(const nlohmann::json& json, std::int32_t index) {
@@ -215,6 +235,7 @@ private:
 
     ReadContext& _context;
     std::vector<Template::Node> _nodes;
+    std::uint64_t _expandedBytes;
     // The values this file declares, whose references count from its root.
     std::vector<std::shared_ptr<FieldSetter>> _setters;
 };

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "support/io/AtomicFile.h"
+#include "support/io/IoErrors.h"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
@@ -38,8 +41,22 @@ bool WritePng(const PixelImage& image, const std::string& path, std::string& err
         error = fmt::format("cannot write '{}': the image holds no pixels", path);
         return false;
     }
-    if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
-        error = fmt::format("cannot write '{}'", path);
+    // Encoded in memory, then written as every other output is: private to the user, whole or not
+    // at all.
+    std::string png;
+    const auto append = [](void* into, void* data, int size) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(data),
+                                                static_cast<std::size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(),
+                               image.width * 4) == 0) {
+        error = fmt::format("cannot write '{}': the image could not be encoded", path);
+        return false;
+    }
+    try {
+        support::WriteFileAtomically(path, png);
+    } catch (const support::IoError& failure) {
+        error = failure.what();
         return false;
     }
     return true;

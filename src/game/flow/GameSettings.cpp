@@ -49,6 +49,7 @@ void GameSettings::Load(engine::Preferences* store) {
     RegisterReset();
     isLoad = true;
     Levels = LoadLevels();
+    CheckCatalogue(Levels);
     CheckLevelTemplates(Levels);
     CheckLevelsAfterTutorial(Levels);
     LoadPlayerSettings(StoreOrCurrent(store));
@@ -70,6 +71,29 @@ LevelSettings GameSettings::LoadLevels() {
     }
     DeleteUnavaibleLevels(levels);
     return levels;
+}
+
+void GameSettings::CheckCatalogue(const LevelSettings& levels) {
+    RefuseEmptyCatalogue(levels);
+    RefuseDuplicateIds(levels);
+}
+
+void GameSettings::RefuseEmptyCatalogue(const LevelSettings& levels) {
+    const bool empty = std::all_of(levels.SetOfLevelPacks.begin(), levels.SetOfLevelPacks.end(),
+                                   [](const LevelPack& pack) { return pack.Levels.empty(); });
+    if (empty)
+        throw StartupError(fmt::format("{0}: the catalogue holds no active level", LEVEL_SETTINGS_PATH));
+}
+
+void GameSettings::RefuseDuplicateIds(const LevelSettings& levels) {
+    std::set<std::int32_t> seen;
+    for (const LevelPack& pack : levels.SetOfLevelPacks)
+        for (const LevelPackItem& level : pack.Levels)
+            if (!seen.insert(level.ID).second)
+                throw StartupError(
+                    fmt::format("{0}: level id {1} stands in the catalogue twice; every active level needs "
+                                "an id of its own",
+                                LEVEL_SETTINGS_PATH, level.ID));
 }
 
 void GameSettings::CheckLevelTemplates(const LevelSettings& levels) {

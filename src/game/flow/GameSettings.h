@@ -23,17 +23,23 @@ public:
     static inline bool VibrationIsActive = true;
     static inline bool isLoad = false;
 
-    // Sets isLoad, loads Levels (LoadLevels) from the game's resources, checks that every level id
-    // has its template (CheckLevelTemplates) and that a level can follow the tutorial
-    // (CheckLevelsAfterTutorial), then LoadPlayerSettings from the store (Preferences::Current() when
-    // none is given). A catalogue that cannot be read or fails a check raises StartupError before
-    // anything is read from or written to the store.
+    // Sets isLoad, loads Levels (LoadLevels) from the game's resources, checks that the catalogue can
+    // be played from (CheckCatalogue), that every level id has its template (CheckLevelTemplates) and
+    // that a level can follow the tutorial (CheckLevelsAfterTutorial), then LoadPlayerSettings from the
+    // store (Preferences::Current() when none is given). A catalogue that cannot be read or played
+    // from, or that fails a check, raises StartupError before anything is read from or written to the
+    // store.
     static void Load(engine::Preferences* store = nullptr);
 
     // Reads "Data/LevelSettings" from the game's resources and drops the inactive packs and levels.
     // Raises StartupError naming the resource and the problem when it is missing or malformed (not
     // JSON, a key that is not a field, a value of the wrong type), with the JSON pointer of the place.
     static LevelSettings LoadLevels();
+    // Raises StartupError, one line naming the catalogue, for a catalogue the game cannot play from:
+    // one without an active level, or one whose active levels share an id.
+    static void CheckCatalogue(const LevelSettings& levels);
+    static void RefuseEmptyCatalogue(const LevelSettings& levels);
+    static void RefuseDuplicateIds(const LevelSettings& levels);
     // Raises StartupError naming the first level id (of the packs or the default sequence) whose
     // template "Levels/Level{id}" is missing, broken or has no Level component at its root.
     static void CheckLevelTemplates(const LevelSettings& levels);

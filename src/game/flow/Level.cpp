@@ -119,7 +119,7 @@ void Level::Stop() {
 
 void Level::PauseTimer(bool state) {
     _pauseTimer = state;
-    SetDriftSpeed(true, true, state ? 0 : spawnBoardSpeed);
+    SetDriftSpeed(true, true, state ? 0 : spawnBoardSpeed.Get());
 }
 
 void Level::SetDriftSpeed(bool boards, bool loots, float speed) {
@@ -167,11 +167,11 @@ void Level::SpawnLoot() {
 }
 
 void Level::TrySpawnEnemy() {
+    _passedTimes.resize(enemySpawnTimes.size(), false);
     for (std::size_t i = 0; i < enemySpawnTimes.size(); ++i) {
-        if (std::find(_passedTimes.begin(), _passedTimes.end(), i) != _passedTimes.end()) continue;
-        if (_currentDuration < enemySpawnTimes[i].Time) continue;
+        if (_passedTimes[i] || _currentDuration < enemySpawnTimes[i].Time) continue;
         SpawnEnemy();
-        _passedTimes.push_back(i);
+        _passedTimes[i] = true;
     }
 }
 

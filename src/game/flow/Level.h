@@ -10,11 +10,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/environment/WaterSurface.h"
+#include "engine/reflect/Bounded.h"
+#include "engine/reflect/BoundedList.h"
 #include "engine/reflect/ResourceRef.h"
 #include "engine/reflect/Template.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/flow/EnemySpawnTime.h"
 #include "game/flow/EnvironmentSettings.h"
+#include "game/flow/LevelRanges.h"
 
 namespace game {
 
@@ -43,20 +46,20 @@ public:
     // Centre of the spawn line.
     engine::Ref<engine::Transform> spawn;
     // Half-width of the spawn line along X.
-    float spawnWidth = 5;
+    engine::Bounded<float, LevelDistance> spawnWidth = 5;
     // Periods of board and cup spawn attempts.
-    float spawnInterval = 1;
-    float lootSpawnInterval = 3;
+    engine::Bounded<float, SpawnPeriod> spawnInterval = 1;
+    engine::Bounded<float, SpawnPeriod> lootSpawnInterval = 3;
     // Drift speed of boards and cups, world units per second.
-    float spawnBoardSpeed = 1;
+    engine::Bounded<float, LevelSpeed> spawnBoardSpeed = 1;
     bool boardsOnStart = true;
-    std::int32_t startBoardsCount = 4;
-    float islandSpeed = 3;
+    engine::Bounded<std::int32_t, StartBoards> startBoardsCount = 4;
+    engine::Bounded<float, ArrivalSpeed> islandSpeed = 3;
     // Radius handed to each new shark's motion.
-    float spawnSharkRadius = 6;
+    engine::Bounded<float, LevelDistance> spawnSharkRadius = 6;
     // Level time, in seconds of unpaused play.
-    float duration = 60;
-    std::vector<EnemySpawnTime> enemySpawnTimes;
+    engine::Bounded<float, LevelSeconds> duration = 60;
+    engine::BoundedList<EnemySpawnTime, MAX_ENEMY_SPAWNS> enemySpawnTimes;
     engine::ResourceRef<EnvironmentSettings> environmentSettings;
     // Water surfaces that take the environment's water material.
     std::vector<engine::Ref<engine::MeshRenderer>> waterRenderers;
@@ -143,7 +146,7 @@ private:
     float _currentDuration = 0;
     bool _play = false, _pauseTimer = false, _isFinish = false;
     std::vector<engine::Ref<engine::SceneObject>> _boards, _loots, _enemies;
-    std::vector<std::size_t> _passedTimes;  // indices into enemySpawnTimes
+    std::vector<bool> _passedTimes;  // per entry of enemySpawnTimes: its shark has come
     std::vector<float> _releaseTimes;
     std::int32_t _boardAttempts = 0, _lootAttempts = 0;
 };

@@ -20,6 +20,7 @@
 #include "services/AudioManager.h"
 #include "services/CameraManager.h"
 #include "support/log/PlatformLog.h"
+#include "support/values/SaturatingAdd.h"
 
 namespace game {
 namespace {
@@ -222,7 +223,7 @@ void Session::Reload() {
 
 bool Session::EarnCoins(std::int32_t amount) {
     if (_state != State::Playing) return false;
-    _earnedCoins += amount;
+    _earnedCoins = support::SaturatingAdd(_earnedCoins, amount);
     OnEarnCoins.Raise(_earnedCoins);
     return true;
 }

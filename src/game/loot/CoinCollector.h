@@ -8,6 +8,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Bounded.h"
 
 namespace game {
 
@@ -20,8 +21,13 @@ class CoinCollector final : public engine::Component {
 public:
     static constexpr std::string_view COIN_PATH = "Coin";
     static constexpr std::int32_t COINS_PER_PAYMENT = 5;
+    // A payment's range: a negative one would take coins away, a huge one overflow what a level pays.
+    struct PaymentRange {
+        static constexpr bool Accepts(double value) { return value >= 0 && value <= 1000; }
+        static constexpr std::string_view EXPECTED = "in 0..1000";
+    };
 
-    std::int32_t coinCount = 10;
+    engine::Bounded<std::int32_t, PaymentRange> coinCount = 10;
     engine::Ref<engine::ParticleSystem> coinEffect;
 
     template <class V>

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Event.h"
+#include "support/values/SaturatingAdd.h"
 
 namespace game {
 
@@ -17,9 +18,9 @@ public:
         v("coinCount", &CoinVault::coinCount);
     }
 
-    // Adds `n` (which may be negative) and raises OnGettingCoins.
+    // Adds `n` (which may be negative), held within the integer range, and raises OnGettingCoins.
     void AddCoins(std::int32_t n) {
-        coinCount += n;
+        coinCount = support::SaturatingAdd(coinCount, n);
         OnGettingCoins.Raise();
     }
 };

@@ -9,9 +9,11 @@
 #include "engine/core/StaticState.h"
 #include "engine/reflect/Json.h"
 #include "game/flow/GameSettings.h"
+#include "game/progress/ProgressValueTypes.h"
 #include "support/io/IoErrors.h"
 #include "support/log/PlatformLog.h"
 #include "support/random/Random.h"
+#include "support/values/SaturatingAdd.h"
 
 namespace game {
 namespace {
@@ -70,6 +72,8 @@ Save::Save(engine::Preferences& store, const LevelSettings& catalogue)
     : _store(store), _catalogue(catalogue) {
     RegisterReset();
     _levelNumber = 1;
+    // A value no reading can take is damage, kept aside like a broken file, never read as 0.
+    if (const auto fault = NormalizeProgressValueTypes(_store)) _store.SetAsideAsDamaged(*fault);
     if (FirstEntryIntoTheGame(_store)) {
         Create();
     } else {
@@ -179,12 +183,12 @@ void Save::IncLevel() {
     }
     if (static_cast<std::size_t>(GetProgressInSequence()) + 1 >= _levelSequence.size())
         CreateShuffleSequence();
-    ++_levelNumber;
+    // The counter stops at its maximum: a wrapped one would read as damage and be repaired to 1.
+    _levelNumber = static_cast<std::uint32_t>(support::SaturatingAdd(LevelNumber(), 1));
 }
 
 void Save::ChangeCoinsAmount(std::int32_t value) {
-    const std::int64_t balance = std::max<std::int64_t>(0, static_cast<std::int64_t>(_coinsAmount) + value);
-    _coinsAmount = static_cast<std::uint32_t>(std::min<std::int64_t>(balance, INT32_MAX));
+    _coinsAmount = static_cast<std::uint32_t>(std::max(0, support::SaturatingAdd(Coins(), value)));
 }
 
 void Save::Update() {
@@ -278,7 +282,9 @@ void Save::FixCollision() {
             SetDefaultSequenceInLevelSequence(!TutorialIsOver());
         const bool tutorialIds = SequenceHaveTutorialLevels();
         if (TutorialIsOver() && tutorialIds) {
-            RemoveTutorialIdsOnce();
+            // Every occurrence, not only the first: a sequence written while the catalogue named a
+            // tutorial id twice would otherwise keep the player on a tutorial level.
+            RemoveEveryTutorialId();
             StoreSequence(_levelSequence);
         } else if (!TutorialIsOver() && !tutorialIds) {
             SetDefaultSequenceInLevelSequence(true);
@@ -361,6 +367,11 @@ void Save::RemoveTutorialIdsOnce() {
         const auto found = std::find(_levelSequence.begin(), _levelSequence.end(), id);
         if (found != _levelSequence.end()) _levelSequence.erase(found);
     }
+}
+
+void Save::RemoveEveryTutorialId() {
+    const std::vector<std::int32_t> tutorial = _catalogue.GetTutorialLevelsID();
+    std::erase_if(_levelSequence, [&](std::int32_t id) { return Contains(tutorial, id); });
 }
 
 std::string Save::CreateSequence(const std::vector<std::int32_t>& ids) {

@@ -63,10 +63,11 @@ public:
     const std::vector<std::int32_t>& LevelSequence() const { return _levelSequence; }
 
     // After a win: drops the tutorial ids once the last tutorial level is won (raising
-    // OnTutorialComplete), reshuffles when the last position of the sequence is won, then L + 1.
+    // OnTutorialComplete), reshuffles when the last position of the sequence is won, then L + 1 (held
+    // at INT32_MAX).
     // Writes the sequence when it changes, never L.
     void IncLevel();
-    // Balance = max(0, balance + value). Not written: Update does that.
+    // Balance = max(0, balance + value), held at INT32_MAX. Not written: Update does that.
     void ChangeCoinsAmount(std::int32_t value);
     // Writes L and the balance and logs "Player save updated: ...".
     void Update();
@@ -122,6 +123,7 @@ private:
     void CreateShuffleSequence();
     void StoreSequence(const std::vector<std::int32_t>& ids);
     void RemoveTutorialIdsOnce();
+    void RemoveEveryTutorialId();
     static std::vector<std::int32_t> ParseLevelSequence(std::string_view text);
     static std::vector<std::int32_t> TryParseSequence(const std::vector<std::string>& pieces);
     std::vector<std::string> GetCurrentSequence() const;

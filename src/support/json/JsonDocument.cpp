@@ -36,43 +36,66 @@ std::string PointerOf(const std::vector<OpenContainer>& open) {
     return pointer;
 }
 
-// Tracks where the parser is, so that passing the limit can say where; throws at that moment.
+// Builds the document as the library's own DOM builder does (in one pass, linear in the text), and
+// tracks where the parser is, so that passing the limit can say where; throws at that moment.
 template <class BasicJson>
-class DepthGuard {
+class DepthLimitedBuilder {
 public:
-    DepthGuard(std::string_view origin, std::size_t maxDepth) : _origin(origin), _maxDepth(maxDepth) {}
+    using number_integer_t = typename BasicJson::number_integer_t;
+    using number_unsigned_t = typename BasicJson::number_unsigned_t;
+    using number_float_t = typename BasicJson::number_float_t;
+    using string_t = typename BasicJson::string_t;
+    using binary_t = typename BasicJson::binary_t;
 
-    bool operator()(int, typename BasicJson::parse_event_t event, BasicJson& parsed) {
-        using Event = typename BasicJson::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-            case Event::array_start:
-                if (_open.size() >= _maxDepth)
-                    throw JsonDocumentError(std::string(_origin), PointerOf(_open),
-                                            "nested deeper than " + std::to_string(_maxDepth) + " levels");
-                _open.push_back({event == Event::array_start, {}, 0});
-                break;
-            case Event::key:
-                // Assigned in place, so the frame reuses its buffer from key to key.
-                _open.back().key = parsed.template get_ref<const std::string&>();
-                break;
-            case Event::object_end:
-            case Event::array_end:
-                _open.pop_back();
-                ElementDone();
-                break;
-            case Event::value:
-                ElementDone();
-                break;
-        }
-        return true;
+    DepthLimitedBuilder(BasicJson& result, std::string_view origin, std::size_t maxDepth)
+        : _dom(result), _origin(origin), _maxDepth(maxDepth) {}
+
+    bool null() { return Value(_dom.null()); }
+    bool boolean(bool value) { return Value(_dom.boolean(value)); }
+    bool number_integer(number_integer_t value) { return Value(_dom.number_integer(value)); }
+    bool number_unsigned(number_unsigned_t value) { return Value(_dom.number_unsigned(value)); }
+    bool number_float(number_float_t value, const string_t& text) {
+        return Value(_dom.number_float(value, text));
+    }
+    bool string(string_t& value) { return Value(_dom.string(value)); }
+    bool binary(binary_t& value) { return Value(_dom.binary(value)); }
+    bool start_object(std::size_t elements) {
+        Open(false);
+        return _dom.start_object(elements);
+    }
+    bool key(string_t& value) {
+        // Assigned in place, so the frame reuses its buffer from key to key.
+        _open.back().key = value;
+        return _dom.key(value);
+    }
+    bool end_object() { return Close(_dom.end_object()); }
+    bool start_array(std::size_t elements) {
+        Open(true);
+        return _dom.start_array(elements);
+    }
+    bool end_array() { return Close(_dom.end_array()); }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        return _dom.parse_error(position, token, error);
     }
 
 private:
-    void ElementDone() {
+    void Open(bool array) {
+        if (_open.size() >= _maxDepth)
+            throw JsonDocumentError(std::string(_origin), PointerOf(_open),
+                                    "nested deeper than " + std::to_string(_maxDepth) + " levels");
+        _open.push_back({array, {}, 0});
+    }
+    bool Close(bool result) {
+        _open.pop_back();
+        return Value(result);
+    }
+    bool Value(bool result) {
         if (!_open.empty() && _open.back().array) ++_open.back().index;
+        return result;
     }
 
+    nlohmann::detail::json_sax_dom_parser<BasicJson> _dom;
     std::string_view _origin;
     std::size_t _maxDepth;
     std::vector<OpenContainer> _open;
@@ -98,7 +121,12 @@ JsonDocumentError::JsonDocumentError(std::string origin, std::string pointer, co
 template <class BasicJson>
 BasicJson ParseJsonDocument(std::string_view text, std::string_view origin, std::size_t maxDepth) {
     try {
-        return BasicJson::parse(text.begin(), text.end(), DepthGuard<BasicJson>(origin, maxDepth));
+        // The SAX route, not parse() with a callback: the callback builder rescans the open array at
+        // every element's end, which makes a long array of objects take quadratic time.
+        BasicJson result;
+        DepthLimitedBuilder<BasicJson> builder(result, origin, maxDepth);
+        BasicJson::sax_parse(text.begin(), text.end(), &builder);
+        return result;
     } catch (const typename BasicJson::exception& error) {
         // Not only syntax: a number too large for a double ("1e999") is an out_of_range error.
         throw JsonDocumentError(std::string(origin), {}, std::string(WithoutExceptionTag(error.what())));

@@ -10,6 +10,7 @@
 #include "game/loot/CoinCamera.h"
 #include "game/player/Player.h"
 #include "game/progress/Save.h"
+#include "support/values/SaturatingAdd.h"
 #include "ui/windows/LevelCaption.h"
 
 namespace ui {
@@ -61,7 +62,9 @@ void PlayWindow::Update() {
 
 void PlayWindow::UpdateCoins(std::int32_t coinsAmount) {
     if (game::CoinCamera* camera = coinCamera.Get()) camera->RotateCoin();
-    if (coins) coins->SetText(fmt::format("{0}", coinsAmount + game::G::Instance()->Save().Coins()));
+    if (coins)
+        coins->SetText(
+            fmt::format("{0}", support::SaturatingAdd(coinsAmount, game::G::Instance()->Save().Coins())));
 }
 
 void PlayWindow::OnShowed() {

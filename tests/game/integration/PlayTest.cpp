@@ -219,8 +219,10 @@ TEST(Play, AFingerThatLiftsAndPressesAgainWithinOneFrameThrowsOnce) {
 }
 
 TEST(Play, ABoardThatAHookBringsBackAfterTheWinBuildsItsSegmentButPaysNothingTheRecordWouldNotKeep) {
-    // The level ends on the frame after the first shot starts its clock: the hook is still out.
-    PlayRun play("[]", 0);
+    // The level ends on the frame after the first shot starts its clock: the hook is still out. No
+    // template may give a level no time; code may.
+    PlayRun play;
+    play.TheLevel().duration = 0;
     RaftBuilder& raft = play.Raft();
     for (int board = 1; board < raft.SegmentHealth(); ++board) raft.AddPartOfSegment();
     const std::int32_t coinsBefore = G::Instance()->Save().Coins();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,6 +82,19 @@ TEST_F(BundlePack, PacksEveryFormatIntoALoadableBundle) {
     EXPECT_EQ(configs.Get<game::ConfBase>("@raft/segments")->id, metagen::Configs::ID("@raft/segments"));
     EXPECT_EQ(configs.Get<game::ConfBase>(8)->strid, "");
     EXPECT_EQ(configs.Item(3).strid, 0u);
+}
+
+TEST_F(BundlePack, TheBundleAndItsRecordFilesArePrivateToTheUserUnderAnOpenUmask) {
+    const std::string recordFile = (_dir / "record.bin").string();
+    const std::string input =
+        Write("input.json",
+              R"([{"class": "ConfBase", "id": 7, "format": "file", "path": ")" + recordFile + R"("}])");
+    const mode_t was = ::umask(0);
+    const ToolResult result = RunMetagen({"bundle", "pack", input, "-o", Out()});
+    ::umask(was);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    for (const std::string& file : {Out(), recordFile})
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 
 TEST_F(BundlePack, NamesTheFileRecordAndPointerOfEveryFault) {
