@@ -14,6 +14,7 @@
 #include "game/flow/Settings.h"
 #include "game/flow/Startup.h"
 #include "game/flow/StartupError.h"
+#include "game/progress/PlayerChoices.h"
 #include "game/progress/Save.h"
 #include "support/io/IoErrors.h"
 #include "support/io/MemoryStream.h"
@@ -77,6 +78,7 @@ void G::OnFirstFrame() {
 
 engine::Routine G::Load() {
     Windows().Init();
+    PlayerChoices().HandPersonalAdsToSdks();
     InitSocial();
     ILoader* loader = Loader::Instance();
     if (!loader) {

@@ -23,6 +23,7 @@
 #include "ui/windows/LoseWindow.h"
 #include "ui/windows/MenuWindow.h"
 #include "ui/windows/PlayWindow.h"
+#include "ui/windows/QuitWindow.h"
 #include "ui/windows/RaftWindow.h"
 #include "ui/windows/StartWindow.h"
 #include "ui/windows/TutorialWindow.h"
@@ -55,6 +56,7 @@ void RegisterWindowTypes() {
     WindowKinds::Register<MenuWindow>("MenuWindow");
     WindowKinds::Register<GDPRWindow>("GDPRWindow");
     WindowKinds::Register<ConfirmationWindow>("ConfirmationWindow");
+    WindowKinds::Register<QuitWindow>("QuitWindow");
     engine::RegisterSettingsAsset<WindowSet>("WindowSet");
 }
 
