@@ -24,6 +24,8 @@
 #include "game/flow/Session.h"
 #include "game/flow/Startup.h"
 #include "support/log/PlatformLog.h"
+#include "ui/flow/GameWindowFlow.h"
+#include "ui/framework/WindowTypes.h"
 #include "ui/windows/StartWindow.h"
 
 namespace {
@@ -88,6 +90,7 @@ void PlayLevel(benchmark::State& state, int sharks, int items) {
     WriteLevel(scratch, sharks, items);
     game::RegisterMetaLogReset();
     game::RegisterGameTypes();
+    ui::RegisterWindowTypes();
     {
         engine::World world(engine::WorldOptions{.seed = 7, .headless = true});
         engine::FrameFlushedPreferences preferences(world, (scratch.path / "data").string());
@@ -112,7 +115,7 @@ void PlayLevel(benchmark::State& state, int sharks, int items) {
             support::PlatformLog::SetEcho(echo);
             return;
         }
-        game::G::Instance()->Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
+        ui::ControllerOf(*game::G::Instance()).GetOrCreateWindow<ui::StartWindow>()->PlayClick();
         for (int i = 0; i < WARM_UP_FRAMES; ++i) world.Step(STEP);
         game::Level& level = *game::G::Instance()->Session().Level();
 

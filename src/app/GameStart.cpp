@@ -10,12 +10,14 @@
 #include "game/flow/GameScenes.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/MetaLogReset.h"
+#include "ui/framework/WindowTypes.h"
 
 namespace app {
 
 void PrepareGameTypes() {
     game::RegisterMetaLogReset();
     game::RegisterGameTypes();
+    ui::RegisterWindowTypes();
 }
 
 game::LevelSettings ReadLevelCatalogue(const std::vector<std::string>& resourceRoots) {

@@ -17,8 +17,8 @@ class World;
 namespace app {
 
 // Registers what start-up needs before the first World exists: the log reset that each world's
-// creation runs, and every type the game's templates may name (game::RegisterGameTypes). Calling it
-// again changes nothing.
+// creation runs, and every type the game's templates may name (game::RegisterGameTypes, then the
+// windows' ui::RegisterWindowTypes). Calling it again changes nothing.
 void PrepareGameTypes();
 
 // The level catalogue "Data/LevelSettings" of these resource folders, as start-up reads it (the

@@ -15,6 +15,7 @@
 #include "game/flow/Startup.h"
 #include "game/progress/Save.h"
 #include "support/io/IoErrors.h"
+#include "ui/flow/GameWindowFlow.h"
 
 namespace app {
 namespace {
@@ -49,7 +50,7 @@ void PrintSummary(engine::World& world) {
     const game::Save& save = g->Save();
     fmt::print("session: {}\n", StateName(g->Session().GetState()));
     fmt::print("progress: level {} by id {}, coins {}\n", save.LevelNumber(), save.LevelID(), save.Coins());
-    fmt::print("windows shown: {}\n", fmt::join(g->Windows().VisibleNames(), ", "));
+    fmt::print("windows shown: {}\n", fmt::join(ui::ControllerOf(*g).VisibleNames(), ", "));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/flow/Session.h"
 #include "game/flow/Startup.h"
 #include "support/io/IoErrors.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/GDPRWindow.h"
 #include "ui/windows/MenuWindow.h"
 #include "ui/windows/StartWindow.h"
@@ -51,7 +52,7 @@ constexpr std::array<const char*, 8> WINDOWS = {"LoadWindow", "StartWindow", "Pl
 void Reach(const std::string& window) {
     game::G& g = *game::G::Instance();
     game::Session& session = g.Session();
-    ui::WindowsController& windows = g.Windows();
+    ui::WindowsController& windows = ui::ControllerOf(g);
     if (window == "MenuWindow" || window == "GDPRWindow") {
         if (ui::MenuWindow* menu = windows.GetOrCreateWindow<ui::MenuWindow>()) menu->Show();
         if (window == "GDPRWindow")
@@ -86,7 +87,7 @@ void HoldAim(engine::World& world, float degrees) {
 bool Showing(const std::string& window) {
     const game::G* g = game::G::Instance();
     if (!g) return false;
-    const std::vector<std::string> visible = g->Windows().VisibleNames();
+    const std::vector<std::string> visible = ui::ControllerOf(*g).VisibleNames();
     return std::find(visible.begin(), visible.end(), window) != visible.end();
 }
 

@@ -10,7 +10,6 @@
 #include "engine/ui/UiTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "services/ServiceTypes.h"
-#include "ui/framework/WindowTypes.h"
 
 namespace game {
 
@@ -24,7 +23,6 @@ void RegisterGameTypes() {
     engine::RegisterInputTypes();
     engine::RegisterRenderTypes();
     services::RegisterServiceTypes();
-    ui::RegisterWindowTypes();
     RegisterFlowTypes();
 }
 

@@ -14,6 +14,7 @@
 #include "game/player/Player.h"
 #include "game/player/RaftBuilder.h"
 #include "game/sharks/Shark.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/framework/WindowsController.h"
 #include "ui/windows/LoseWindow.h"
 #include "ui/windows/PlayWindow.h"
@@ -69,7 +70,7 @@ BotView LookAtTheGame(engine::World& world) {
     BotView view;
     game::G* g = game::G::Instance();
     if (!g || !g->HasSave()) return view;
-    const ui::WindowsController& windows = g->Windows();
+    const ui::WindowsController& windows = ui::ControllerOf(*g);
     view.playButton = PlayButton<ui::StartWindow>(windows);
     if (!view.playButton) view.playButton = PlayButton<ui::WinWindow>(windows);
     if (!view.playButton) view.playButton = PlayButton<ui::LoseWindow>(windows);

@@ -27,7 +27,7 @@ using support::PlatformLog;
 G::G() = default;
 G::~G() = default;
 
-ui::WindowsController& G::Windows() const {
+GameWindows& G::Windows() const {
     if (!_windows) throw support::InvalidOperationError("G: the window controller is not made yet");
     return *_windows;
 }
@@ -46,8 +46,8 @@ void G::OnCreate() {
     try {
         LoadConfigs();
         GameSettings::Load();
-        _windows = engine::Ref<ui::WindowsController>(
-            &CreateGameComponent<ui::WindowsController>(_windowsTemplate, "_windowsTemplate"));
+        _windows =
+            engine::Ref<GameWindows>(&CreateGameComponent<GameWindows>(_windowsTemplate, "_windowsTemplate"));
         _session = engine::Ref<game::Session>(&GetSceneObject().AddComponent<game::Session>());
     } catch (const StartupError& error) {
         _failed = true;

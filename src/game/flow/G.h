@@ -10,11 +10,11 @@
 #include "engine/reflect/ResourceRef.h"
 #include "engine/reflect/Template.h"
 #include "game/flow/GameConfigs.h"
+#include "game/flow/GameWindows.h"
 #include "game/flow/ILoader.h"
 #include "game/flow/NullReferenceError.h"
 #include "game/flow/Singleton.h"
 #include "metagen/conf/Configs.h"
-#include "ui/framework/WindowsController.h"
 
 namespace game {
 
@@ -22,12 +22,14 @@ class Session;
 class Save;
 
 // The game's root component, on the game scene's root object; every other part of the game reaches
-// the window controller, the session and the progress record through G::Instance().
+// the windows, the session and the progress record through G::Instance(). The windows are the
+// object made from `_windowsTemplate`: its window controller, and the GameWindows component through
+// which the game asks for windows (the ui layer reaches the controller from it).
 //
 // Start-up: when created, G loads the configuration bundle (BUNDLE_PATH) into Configs, the game
-// settings (level catalogue, sound and vibration), makes the window controller from its template and
-// adds the Session to its own object. On its first frame it builds the progress record and starts
-// its routine: window controller Init, social SDK, loader bar to 0.7, analytics (waiting at most
+// settings (level catalogue, sound and vibration), makes the windows from their template and adds
+// the Session to its own object. On its first frame it builds the progress record and starts its
+// routine: windows Init, social SDK, loader bar to 0.7, analytics (waiting at most
 // ANALYTICS_TIMEOUT_SECONDS of game time for its remote configuration), bar to 1.0, attribution
 // connect, loader closed, Session::Init. A resource it cannot start without (bundle, catalogue, a
 // level template, the window controller's template) stops start-up: Startup::Fail with one line,
@@ -50,9 +52,9 @@ public:
     // The configuration bundle store, filled when G is created.
     metagen::Configs configs;
 
-    // The window controller, session and progress record; each raises support::InvalidOperationError
-    // when asked for before start-up made it (or after start-up stopped).
-    ui::WindowsController& Windows() const;
+    // The windows, session and progress record; each raises support::InvalidOperationError when
+    // asked for before start-up made it (or after start-up stopped).
+    GameWindows& Windows() const;
     game::Session& Session() const;
     game::Save& Save() const;
     bool HasSave() const { return _save != nullptr; }
@@ -104,7 +106,7 @@ private:
     void ConnectAttribution();
 
     engine::ResourceRef<engine::Template> _windowsTemplate;
-    engine::Ref<ui::WindowsController> _windows;
+    engine::Ref<GameWindows> _windows;
     engine::Ref<game::Session> _session;
     std::unique_ptr<game::Save> _save;
     std::unique_ptr<ILoader> _nullLoader;

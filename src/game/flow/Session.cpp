@@ -17,13 +17,6 @@
 #include "services/AudioManager.h"
 #include "services/CameraManager.h"
 #include "support/log/PlatformLog.h"
-#include "ui/windows/LoadWindow.h"
-#include "ui/windows/LoseWindow.h"
-#include "ui/windows/PlayWindow.h"
-#include "ui/windows/RaftWindow.h"
-#include "ui/windows/StartWindow.h"
-#include "ui/windows/TutorialWindow.h"
-#include "ui/windows/WinWindow.h"
 
 namespace game {
 namespace {
@@ -31,19 +24,8 @@ namespace {
 using services::AudioManager;
 using services::CameraManager;
 
-ui::WindowsController& Windows() {
+GameWindows& Windows() {
     return G::Instance()->Windows();
-}
-
-// The window of type T from the controller (made when absent), shown or closed; nothing when its
-// template is missing (the controller logged it).
-template <class T>
-void ShowWindow() {
-    if (T* window = Windows().GetOrCreateWindow<T>()) window->Show();
-}
-template <class T>
-void CloseWindow() {
-    if (T* window = Windows().GetOrCreateWindow<T>()) window->Close();
 }
 
 game::Save& Record() {
@@ -88,11 +70,8 @@ engine::Routine Session::Load() {
         Startup::Fail(error.what());
         co_return;
     }
-    const engine::Ref<ui::LoadWindow> loading(Windows().GetOrCreateWindow<ui::LoadWindow>());
-    if (loading) {
-        loading->Show();
-        co_await loading->Load(0.5f, 0.2f);
-    }
+    Windows().ShowLoading();
+    if (Windows().HasLoading()) co_await Windows().FillLoading(0.5f, 0.2f);
 
     const std::int32_t id = Record().LevelID();
     const std::string path = LevelSettings::LevelTemplatePath(id);
@@ -122,7 +101,7 @@ engine::Routine Session::Load() {
         camera->SetCameraTarget(player->GetTransform());
         camera->SetStartCameraActive();
     }
-    if (loading) co_await loading->Load(0.5f, 0.4f);
+    if (Windows().HasLoading()) co_await Windows().FillLoading(0.5f, 0.4f);
 
     try {
         engine::SceneObject& raftObject = engine::Instantiate(RequireTemplate(RAFT_PATH));
@@ -133,16 +112,13 @@ engine::Routine Session::Load() {
         Startup::Fail(error.what());
         co_return;
     }
-    if (loading) co_await loading->Load(0.5f, 0.6f);
+    if (Windows().HasLoading()) co_await Windows().FillLoading(0.5f, 0.6f);
 
     if (_raft && _level && _level->Player()) _raft->SetPlayer(_level->Player()->GetSceneObject());
-    if (loading) co_await loading->Load(0.5f, 1.0f);
+    if (Windows().HasLoading()) co_await Windows().FillLoading(0.5f, 1.0f);
 
-    if (loading) loading->Close();
-    if (ui::StartWindow* start = Windows().GetOrCreateWindow<ui::StartWindow>()) {
-        start->OnPlayClick.Add(this, &Session::Play);
-        start->Show();
-    }
+    Windows().CloseLoading();
+    Windows().ShowStart(*this);
     _earnedCoins = 0;
     PlaySound("menuBg", true);
     _state = State::Ready;
@@ -151,10 +127,9 @@ engine::Routine Session::Load() {
 
 void Session::Play() {
     if (!_level || !_raft) return;
-    CloseWindow<ui::StartWindow>();
+    Windows().CloseStart();
     _level->Play();
-    ShowWindow<ui::PlayWindow>();
-    ShowWindow<ui::RaftWindow>();
+    Windows().ShowInLevel();
     if (CameraManager* camera = CameraManager::Instance()) camera->SetMainCameraActive();
     PlaySound("menuBg", false);
     PlaySound("gameBg", true);
@@ -165,7 +140,7 @@ void Session::Play() {
         destroyer->StartRoutine(destroyer->Destroying());
     _state = State::Playing;
     if (Record().LevelNumber() == 1)
-        ShowWindow<ui::TutorialWindow>();
+        Windows().ShowTutorial();
     else
         _raft->Move(true);
 }
@@ -174,7 +149,7 @@ void Session::Lose() {
     _state = State::Lost;
     if (_level && _level->Player() && _level->Player()->Model()) _level->Player()->Model()->Die();
     if (_level) _level->Stop();
-    CloseInLevelWindows();
+    Windows().CloseInLevel();
     StartRoutine(ShowLoseUi());
     PlaySound("die", true);
     StopRaft();
@@ -182,20 +157,13 @@ void Session::Lose() {
 
 void Session::Win() {
     _state = State::Won;
-    CloseInLevelWindows();
+    Windows().CloseInLevel();
     StartRoutine(ShowWinUi());
     StopRaft();
     game::Save& record = Record();
     record.IncLevel();
     record.ChangeCoinsAmount(_earnedCoins);
     record.Update();
-}
-
-// The tutorial's hint goes too: left open, it would stand over the result window for good.
-void Session::CloseInLevelWindows() {
-    CloseWindow<ui::RaftWindow>();
-    CloseWindow<ui::PlayWindow>();
-    CloseWindow<ui::TutorialWindow>();
 }
 
 void Session::StopRaft() {
@@ -206,12 +174,12 @@ void Session::StopRaft() {
 
 engine::Routine Session::ShowLoseUi() {
     co_await engine::WaitSeconds(RESULT_WINDOW_DELAY_SECONDS);
-    ShowWindow<ui::LoseWindow>();
+    Windows().ShowLost();
 }
 
 engine::Routine Session::ShowWinUi() {
     co_await engine::WaitSeconds(RESULT_WINDOW_DELAY_SECONDS);
-    ShowWindow<ui::WinWindow>();
+    Windows().ShowWon();
     PlaySound("victory", true);
 }
 
@@ -226,7 +194,7 @@ void Session::Reload() {
         GetWorld().Destroy(_raft->GetSceneObject());
         _raft.Reset();
     }
-    Windows().CloseVisibleStack();
+    Windows().CloseAll();
     _loading = StartRoutine(Load());
 }
 

@@ -16,7 +16,7 @@ namespace game {
 // current position behind the loading window, shows the start window, plays when its play button
 // is pressed, and ends with a win (the level's time is up: the record advances one level, gains the
 // coins earned in it and is written) or a loss (the raft is destroyed: nothing is written). Reload
-// throws level and raft away and loads again. Windows are reached through G's window controller.
+// throws level and raft away and loads again. Windows are asked for through G's GameWindows.
 //
 // States: Loading (Init or Reload until Load ends) → Ready (start window, "menuBg") → Playing (play
 // and raft windows, "gameBg") → Won or Lost (the result window comes 1.0 s of game time later).
@@ -59,7 +59,6 @@ private:
     engine::Routine Load();
     engine::Routine ShowLoseUi();
     engine::Routine ShowWinUi();
-    void CloseInLevelWindows();
     void StopRaft();
 
     engine::Ref<game::Level> _level;

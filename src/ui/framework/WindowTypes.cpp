@@ -5,6 +5,7 @@
 #include "engine/reflect/ComponentTypes.h"
 #include "engine/reflect/SettingsAsset.h"
 #include "engine/ui/UiTypes.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/framework/WindowKinds.h"
 #include "ui/framework/WindowSet.h"
 #include "ui/framework/WindowsController.h"
@@ -37,6 +38,7 @@ void RegisterWindowTypes() {
     engine::RegisterAnimTypes();
     using engine::ComponentTypes;
     ComponentTypes::Register<WindowsController>("WindowsController");
+    ComponentTypes::Register<GameWindowFlow>("GameWindowFlow");
     ComponentTypes::Register<BackgroundController>("BackgroundController");
     ComponentTypes::Register<ClickHandlerMediator>("ClickHandlerMediator");
     ComponentTypes::Register<CheckBox>("CheckBox");

@@ -24,6 +24,7 @@
 #include "game/progress/Save.h"
 #include "support/io/TemporaryDirectory.h"
 #include "support/log/PlatformLog.h"
+#include "ui/framework/WindowTypes.h"
 
 namespace game::testing {
 
@@ -45,7 +46,8 @@ public:
 
     explicit GameRun(Options options)
         : _echo(support::PlatformLog::SetEcho(false)),
-          world((RegisterGameTypes(), engine::WorldOptions{.seed = options.seed, .headless = true})),
+          world((RegisterGameTypes(), ui::RegisterWindowTypes(),
+                 engine::WorldOptions{.seed = options.seed, .headless = true})),
           preferences(world, options.dataDir.empty() ? temp.Path() : options.dataDir),
           resources(MakeResources(std::move(options.files), options.withBuild)),
           scope(*resources) {

@@ -8,6 +8,7 @@
 #include "game/player/RaftDestroyer.h"
 #include "services/AudioManager.h"
 #include "services/CameraManager.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/LoseWindow.h"
 #include "ui/windows/StartWindow.h"
 #include "ui/windows/WinWindow.h"
@@ -42,7 +43,7 @@ GameRun::Options AtLevel(int levelNumber, std::string sequence) {
 const std::string DEFAULT = "4.5.6.7.9.10.11.12.8.13";
 
 ui::WindowsController& Windows() {
-    return G::Instance()->Windows();
+    return ui::ControllerOf(*game::G::Instance());
 }
 
 Session& TheSession() {

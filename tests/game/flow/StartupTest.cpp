@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/flow/GameRun.h"
 #include "game/flow/Loader.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/framework/WindowsController.h"
 
 namespace game {
@@ -78,7 +79,8 @@ TEST(Startup, ThroughTheLoaderEndsWithTheSessionReadyAndTheLoaderSceneGone) {
         EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << "the bar only moves forward";
         for (float stop : {0.25f, 0.5f, 0.7f, 1.0f})
             EXPECT_NE(std::find(bar.begin(), bar.end(), stop), bar.end()) << "the bar stops at " << stop;
-        EXPECT_EQ(G::Instance()->Windows().VisibleNames(), std::vector<std::string>{"StartWindow"});
+        EXPECT_EQ(ui::ControllerOf(*game::G::Instance()).VisibleNames(),
+                  std::vector<std::string>{"StartWindow"});
         EXPECT_EQ(G::Instance()->Save().LevelID(), 1);
         engine::Transform* fill = Loader::Instance()->GetTransform().Find("Canvas/Bar/Fill");
         ASSERT_NE(fill, nullptr) << "the loader's object survived the unload of its scene";
@@ -179,6 +181,11 @@ TEST(Startup, BadInputStopsWithOneLineNamingTheResourceAndLeavesTheStoredProgres
          {{"Scenes/Game.json", R"({"name": "Game", "components": [{"type": "G"}]})"}},
          true,
          "The template \"_windowsTemplate\" (\"\") is empty",
+         true},
+        {"window controller template without the game's windows",
+         {{"Windows.json", R"({"name": "Windows", "components": [{"type": "WindowsController"}]})"}},
+         true,
+         "The template \"Windows\" of \"_windowsTemplate\" has no component of the type G needs",
          true},
         {"broken game scene", {{"Scenes/Game.json", "[]"}}, true, "Scenes/Game.json"},
     };

@@ -13,6 +13,7 @@
 #include "game/flow/GameRun.h"
 #include "game/player/Player.h"
 #include "game/player/RaftBuilder.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/StartWindow.h"
 
 namespace game::testing {
@@ -45,7 +46,7 @@ public:
         : run(Options(enemies, duration)) {
         run.world.Scenes().LoadAsync(GAME_SCENE);
         EXPECT_TRUE(run.RunUntilState(Session::State::Ready)) << Startup::FailureLine();
-        G::Instance()->Windows().GetOrCreateWindow<ui::StartWindow>()->PlayClick();
+        ui::ControllerOf(*game::G::Instance()).GetOrCreateWindow<ui::StartWindow>()->PlayClick();
         run.Frames(1);
     }
 

@@ -13,6 +13,7 @@
 #include "game/flow/GameRun.h"
 #include "game/flow/Level.h"
 #include "game/player/Player.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/PlayWindow.h"
 #include "ui/windows/RaftWindow.h"
 #include "ui/windows/StartWindow.h"
@@ -64,7 +65,7 @@ protected:
 // and the horizon on screen.
 TEST_P(AimReachOnScreen, TheWholeReachOfTheAimIsInViewClearOfTheJoystickAndTheHud) {
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << game::Startup::FailureLine();
-    ui::WindowsController& windows = game::G::Instance()->Windows();
+    ui::WindowsController& windows = ui::ControllerOf(*game::G::Instance());
     windows.GetWindow<ui::StartWindow>()->PlayClick();
     run.Frames(300);
     engine::Canvas::LayoutAll();

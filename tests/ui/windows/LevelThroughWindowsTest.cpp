@@ -8,6 +8,7 @@
 #include "game/player/RaftBuilder.h"
 #include "game/player/RaftSegment.h"
 #include "game/progress/Save.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/LoseWindow.h"
 #include "ui/windows/PlayWindow.h"
 #include "ui/windows/RaftWindow.h"
@@ -49,7 +50,7 @@ protected:
         run.world.Scenes().LoadAsync(game::GAME_SCENE);
     }
 
-    ui::WindowsController& Windows() { return game::G::Instance()->Windows(); }
+    ui::WindowsController& Windows() { return ui::ControllerOf(*game::G::Instance()); }
     game::Session& TheSession() { return game::G::Instance()->Session(); }
     bool Visible(const char* name) {
         const auto names = Windows().VisibleNames();

@@ -10,6 +10,7 @@
 #include "game/loot/CoinCamera.h"
 #include "game/player/Player.h"
 #include "game/player/RaftBuilder.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/LoadWindow.h"
 #include "ui/windows/PlayWindow.h"
 #include "ui/windows/StartWindow.h"
@@ -26,7 +27,7 @@ class FirstLevel : public testing::Test {
 protected:
     FirstLevel() : run({.analyticsDelay = 0}) { run.world.Scenes().LoadAsync(game::GAME_SCENE); }
 
-    ui::WindowsController& Windows() { return game::G::Instance()->Windows(); }
+    ui::WindowsController& Windows() { return ui::ControllerOf(*game::G::Instance()); }
     void Finger(engine::InputPhase phase) {
         engine::FingerInput::Current().Push({.phase = phase, .finger = 7, .position = {10, 10}});
         run.Frames(1);
@@ -39,7 +40,8 @@ TEST_F(FirstLevel, TheLoadingBarOnlyMovesForwardWithTheRopeAsItsComplement) {
     std::vector<float> fills;
     ASSERT_TRUE(run.RunUntil([&] {
         if (game::G* g = game::G::Instance(); g && g->HasSave())
-            if (ui::LoadWindow* load = g->Windows().GetWindow<ui::LoadWindow>(); load && load->IsVisible()) {
+            if (ui::LoadWindow* load = ui::ControllerOf(*g).GetWindow<ui::LoadWindow>();
+                load && load->IsVisible()) {
                 const float fill = load->Progress();
                 const auto* rope = load->GetTransform()
                                        .Find("Safe/Bar/Rope")

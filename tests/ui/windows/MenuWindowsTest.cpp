@@ -14,6 +14,7 @@
 #include "game/flow/GameSettings.h"
 #include "game/progress/PlayerChoices.h"
 #include "services/AudioManager.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/BackButton.h"
 #include "ui/windows/ConfirmationWindow.h"
 #include "ui/windows/GDPRWindow.h"
@@ -45,7 +46,7 @@ public:
         run.world.Scenes().LoadAsync(game::GAME_SCENE);
     }
 
-    ui::WindowsController& Windows() { return game::G::Instance()->Windows(); }
+    ui::WindowsController& Windows() { return ui::ControllerOf(*game::G::Instance()); }
     void TapAt(glm::vec2 at) {
         engine::FingerInput& input = engine::FingerInput::Current();
         input.Push({.phase = engine::InputPhase::Down, .position = at});

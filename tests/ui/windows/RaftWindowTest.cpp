@@ -7,6 +7,7 @@
 #include "game/flow/GameRun.h"
 #include "game/player/RaftBuilder.h"
 #include "game/player/RaftSegment.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/StartWindow.h"
 
 namespace ui_test {
@@ -26,8 +27,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << game::Startup::FailureLine();
         game::G& g = *game::G::Instance();
-        g.Windows().GetWindow<ui::StartWindow>()->PlayClick();
-        window = g.Windows().GetWindow<ui::RaftWindow>();
+        ui::ControllerOf(g).GetWindow<ui::StartWindow>()->PlayClick();
+        window = ui::ControllerOf(g).GetWindow<ui::RaftWindow>();
         ASSERT_TRUE(window && window->IsVisible());
         raft = g.Session().Raft();
         ASSERT_NE(raft, nullptr);

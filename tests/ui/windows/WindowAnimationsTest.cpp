@@ -12,6 +12,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Transform.h"
 #include "game/flow/GameRun.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/windows/ConfirmationWindow.h"
 #include "ui/windows/GDPRWindow.h"
 #include "ui/windows/LoseWindow.h"
@@ -28,7 +29,7 @@ using game::testing::GameRun;
 constexpr float FRAME = 1.0f / 60;
 
 ui::WindowsController& TheWindows() {
-    return game::G::Instance()->Windows();
+    return ui::ControllerOf(*game::G::Instance());
 }
 
 // A window that opens with an animation, and how the game opens it once the start window is up.

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/flow/GameRun.h"
+#include "ui/flow/GameWindowFlow.h"
 #include "ui/slider/SliderControlWindow.h"
 #include "ui/windows/ConfirmationWindow.h"
 #include "ui/windows/GDPRWindow.h"
@@ -68,7 +69,7 @@ game::G& TheGame() {
     return *game::G::Instance();
 }
 ui::WindowsController& Windows() {
-    return TheGame().Windows();
+    return ui::ControllerOf(TheGame());
 }
 
 void Ready(GameRun& run) {
