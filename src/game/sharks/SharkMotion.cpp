@@ -71,7 +71,8 @@ engine::Routine SharkMotion::Motion() {
         while (targetSegment && targetSegment->ActiveSelf()) {
             if (model) model->Attack(true);
             co_await engine::WaitSeconds(eatingTime);
-            if (RaftBuilder* raft = CurrentRaft(); raft && targetSegment) raft->TryDamage(*targetSegment, 1);
+            if (RaftBuilder* raft = CurrentRaft(); raft && targetSegment)
+                raft->TryDamage(*targetSegment, 1, RaftHarm::Bite);
             if (model) model->Attack(false);
         }
         co_await ReturnOnCircle(trajectoryRadius, spawningSpeed);
