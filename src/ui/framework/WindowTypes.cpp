@@ -18,6 +18,7 @@
 #include "ui/widgets/CheckBox.h"
 #include "ui/widgets/ClickHandlerMediator.h"
 #include "ui/widgets/PressScale.h"
+#include "ui/widgets/SharkHint.h"
 #include "ui/windows/ConfirmationWindow.h"
 #include "ui/windows/GDPRWindow.h"
 #include "ui/windows/LoadWindow.h"
@@ -43,6 +44,7 @@ void RegisterWindowTypes() {
     ComponentTypes::Register<ClickHandlerMediator>("ClickHandlerMediator");
     ComponentTypes::Register<CheckBox>("CheckBox");
     ComponentTypes::Register<PressScale>("PressScale");
+    ComponentTypes::Register<SharkHint>("SharkHint");
     ComponentTypes::Register<SliderControl>("SliderControl");
     ComponentTypes::Register<SliderItem>("SliderItem");
     ComponentTypes::Register<SliderHandle>("SliderHandle");
