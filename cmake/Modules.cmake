@@ -37,7 +37,7 @@ function(dw_module name)
     endif()
 
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${test_rel}/*.cpp)
-    if(tests AND NOT M_EXECUTABLE)
+    if(DW_TESTS AND tests AND NOT M_EXECUTABLE)
         add_executable(test_${name} ${tests})
         target_link_libraries(test_${name} PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
         target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -6,8 +6,8 @@
 # Usage: scripts/screenshots.sh [output folder]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-dw_install_missing
-dw_build release >/dev/null
+dw_install_missing game
+dw_build release driftwood packed_bundle >/dev/null
 
 out="${1:-$DW_ROOT/docs/screenshots}"
 mkdir -p "$out"

@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/platform/Preferences.h"
+#include "game/progress/PlayerChoices.h"
 #include "game/progress/Save.h"
 
 namespace app {
@@ -15,6 +16,9 @@ int ResetProgress(const std::string& dataDir) {
     std::vector<std::string_view> present;
     for (std::string_view key : game::Save::PROGRESS_KEYS)
         if (store.HasKey(key)) present.push_back(key);
+    // The hints shown once go with the progress; the privacy choice stays, as the settings do.
+    if (store.HasKey(game::PlayerChoices::SHARK_HINT_KEY))
+        present.push_back(game::PlayerChoices::SHARK_HINT_KEY);
     if (present.empty()) {
         fmt::print("No stored progress in {}: nothing to delete\n", store.FilePath());
         return 0;

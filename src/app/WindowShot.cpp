@@ -2,24 +2,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <random>
 #include <vector>
 
 #include <fmt/format.h>
+#include <glm/trigonometric.hpp>
 
 #include "GameStart.h"
 #include "GameWindow.h"
 #include "app/launch/WindowBot.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
+#include "engine/input/FingerInput.h"
+#include "engine/input/Joystick.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WindowEvents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/flow/G.h"
 #include "game/flow/Session.h"
 #include "game/flow/Startup.h"
@@ -34,6 +40,9 @@ namespace {
 
 // Frames between the bot bringing up the window and the shot: its slide or scale-in is over.
 constexpr std::uint64_t BOT_SETTLE_FRAMES = 45;
+// Frames between play starting and the finger going down on the joystick: the play window and the
+// joystick's input have taken up the level's player by then.
+constexpr std::uint64_t AIM_DELAY_FRAMES = 10;
 
 constexpr std::array<const char*, 8> WINDOWS = {"LoadWindow", "StartWindow", "PlayWindow", "TutorialWindow",
                                                 "WinWindow",  "LoseWindow",  "MenuWindow", "GDPRWindow"};
@@ -57,6 +66,23 @@ void Reach(const std::string& window) {
     if (window == "LoseWindow") session.Lose();
 }
 
+// A finger down on the joystick, moved to full deflection away from the aim `degrees` clockwise
+// from straight ahead (the hook flies away from the drag).
+void HoldAim(engine::World& world, float degrees) {
+    const engine::Joystick* stick = world.FindFirst<engine::Joystick>();
+    const engine::UiRect* rect = stick ? stick->GetComponent<engine::UiRect>() : nullptr;
+    if (!rect) return;
+    engine::Canvas::LayoutAll();
+    const glm::vec2 centre = rect->GetScreenRect().Center();
+    const float radius = stick->EffectiveRadius() * rect->ScreenScale().x;
+    const float a = glm::radians(degrees);
+    // Screen y grows downwards: pulling towards the screen's bottom aims ahead.
+    const glm::vec2 pull = glm::vec2(-std::sin(a), std::cos(a)) * radius;
+    engine::FingerInput& input = engine::FingerInput::Current();
+    input.Push({.phase = engine::InputPhase::Down, .finger = 1, .position = centre});
+    input.Push({.phase = engine::InputPhase::Move, .finger = 1, .position = centre + pull});
+}
+
 // Whether the named window is among those the player sees now.
 bool Showing(const std::string& window) {
     const game::G* g = game::G::Instance();
@@ -72,6 +98,10 @@ void AddWindowShotOption(CLI::App& cli, WindowShotOptions& options) {
                    "With --screenshot: the game window to show (LoadWindow, StartWindow, PlayWindow, "
                    "TutorialWindow, WinWindow, LoseWindow, MenuWindow, GDPRWindow)")
         ->check(CLI::IsMember(std::vector<std::string>(WINDOWS.begin(), WINDOWS.end())));
+    cli.add_option("--aim", options.aimDegrees,
+                   "With --window PlayWindow: hold the joystick so that the aim points this many degrees "
+                   "clockwise from straight ahead, at full power by the shot")
+        ->check(CLI::Range(-360.0f, 360.0f));
 }
 
 int RunWindowShot(const AppOptions& options, const GameOptions& game, const WindowShotOptions& shot) {
@@ -110,6 +140,7 @@ int RunWindowShot(const AppOptions& options, const GameOptions& game, const Wind
     std::optional<WindowBot> bot;
     if (options.bot) bot.emplace(world, seed);
     std::uint64_t shotFrame = bot ? 0 : frames;
+    std::uint64_t aimFrame = 0;
     engine::WindowRequests requests;
     for (std::uint64_t frame = 1; frame <= frames && !requests.quit; ++frame) {
         engine::PumpWindowEvents(requests);
@@ -128,8 +159,10 @@ int RunWindowShot(const AppOptions& options, const GameOptions& game, const Wind
         } else if (!reached && game::G::Instance() && game::G::Instance()->HasSave() &&
                    game::G::Instance()->Session().GetState() == game::Session::State::Ready) {
             Reach(shot.window);
+            if (shot.aimDegrees && shot.window == "PlayWindow") aimFrame = frame + AIM_DELAY_FRAMES;
             reached = true;
         }
+        if (frame == aimFrame) HoldAim(world, *shot.aimDegrees);
         if (frame == frames && !reached) {
             fmt::print(stderr, "driftwood: the game {} {} within {} frames\n",
                        bot ? "played by the bot did not show" : "was not ready for", shot.window, frames);

@@ -31,6 +31,8 @@
 #include "engine/render/demo/Showcase.h"
 #include "game/flow/Startup.h"
 #include "support/io/IoErrors.h"
+#include "ui/framework/WindowsController.h"
+#include "ui/windows/BackButton.h"
 
 namespace app {
 
@@ -59,6 +61,12 @@ public:
             if (const auto record = engine::FromSdlEvent(event, _window.WindowSize(), _window.DrawableSize()))
                 engine::FingerInput::Current().Push(*record);
         }
+        // Back goes to the game's windows, which may ask to quit once the player has said so.
+        if (ui::WindowsController* windows = _world.FindFirst<ui::WindowsController>()) {
+            if (_requests.back) ui::PressBack(*windows);
+            if (windows->QuitRequested()) _requests.quit = true;
+        }
+        _requests.back = false;
         if (_requests.resized) {
             const glm::ivec2 size = _window.DrawableSize();
             _world.GetScreen().SetSize(size.x, size.y);

@@ -67,19 +67,20 @@ protected:
     CameraManager* manager = nullptr;
 };
 
-// Play: the raft in the lower third, the spawn line where loot appears in view across its width,
-// and the horizon with a band of sky near the top, on every screen shape.
+// Play: the raft in the lower half, with the aim's whole reach around it in view (checked against
+// the HUD and the joystick in the window tests), the spawn line where loot appears in view across
+// its width above it, and the horizon with a band of sky near the top, on every screen shape.
 TEST_P(CameraFramingTest, PlayViewShowsTheRaftLowTheSpawnLineAndTheHorizonHigh) {
     ASSERT_NE(manager, nullptr);
     manager->SetMainCameraActive();
     const Framing play = Settle();
-    EXPECT_GT(play.raft, 0.62f);
-    EXPECT_LT(play.raft, 0.8f);
-    EXPECT_GT(play.spawnLine, 0.25f);
-    EXPECT_LT(play.spawnLine, play.raft - 0.2f);
+    EXPECT_GT(play.raft, 0.5f);
+    EXPECT_LT(play.raft, 0.65f);
+    EXPECT_GT(play.spawnLine, play.horizon + 0.05f);
+    EXPECT_LT(play.spawnLine, play.raft - 0.1f);
     EXPECT_TRUE(play.spawnLineAcross);
     EXPECT_GT(play.horizon, 0.05f) << "a band of sky above the horizon";
-    EXPECT_LT(play.horizon, 0.25f);
+    EXPECT_LT(play.horizon, 0.3f);
 }
 
 // Start: a lower, closer view with the raft near the middle, between the title and the play button,

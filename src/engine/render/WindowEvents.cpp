@@ -12,7 +12,8 @@ void HandleWindowEvent(const SDL_Event& event, WindowRequests& requests) {
             requests.quit = true;
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE) requests.quit = true;
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                requests.back = true;
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             Application::SetPaused(true);

@@ -7,10 +7,13 @@ namespace engine {
 // What the window's events asked of the frame loop since it last looked.
 struct WindowRequests {
     bool quit = false;
+    // Escape, or a phone's back button: the game decides what it means.
+    bool back = false;
     bool resized = false;
 };
 
-// Applies one platform event: closing the window or Escape asks to quit; a size change asks for a
+// Applies one platform event: closing the window asks to quit; Escape or the back button asks to go
+// back; a size change asks for a
 // new screen size; minimising, losing focus or going to the background pauses the application
 // (Application::SetPaused) and restoring, regaining focus or coming back resumes it. Other events
 // are left to the input layer.

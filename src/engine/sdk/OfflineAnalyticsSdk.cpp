@@ -29,4 +29,10 @@ bool OfflineAnalyticsSdk::IsRemoteConfigReady() const {
     return _initialized && world && world->GetTime().UnscaledTime() - _initializedAt >= _readyDelaySeconds;
 }
 
+void OfflineAnalyticsSdk::SetPersonalAds(bool allowed) {
+    _personalAds = allowed;
+    support::PlatformLog::Info(
+        fmt::format("Analytics SDK (offline): personal ads {0}", allowed ? "on" : "off"));
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/sdk/AnalyticsSdk.h"
@@ -20,14 +21,18 @@ public:
     // Raises support::VerificationError when no world is alive: its clock measures the delay.
     void Initialize() override;
     bool IsRemoteConfigReady() const override;
+    void SetPersonalAds(bool allowed) override;
 
     const std::string& Build() const { return _build; }
+    // The last privacy choice handed over; none before the first.
+    std::optional<bool> PersonalAds() const { return _personalAds; }
 
 private:
     double _readyDelaySeconds;
     std::string _build;
     bool _initialized = false;
     double _initializedAt = 0;
+    std::optional<bool> _personalAds;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "game/flow/Settings.h"
 #include "game/flow/Startup.h"
 #include "game/flow/StartupError.h"
+#include "game/progress/PlayerChoices.h"
 #include "game/progress/Save.h"
 #include "support/io/IoErrors.h"
 #include "support/io/MemoryStream.h"
@@ -82,6 +83,7 @@ engine::Routine G::Load() {
         Startup::Fail(fmt::format("{0}: {1}", _windowsTemplate.Path(), error.what()));
         co_return;
     }
+    PlayerChoices().HandPersonalAdsToSdks();
     InitSocial();
     ILoader* loader = Loader::Instance();
     if (!loader) {

@@ -191,6 +191,7 @@ void Level::SpawnEnemy() {
             enemies.erase(std::remove(enemies.begin(), enemies.end(), ref), enemies.end());
         });
     }
+    OnEnemySpawn.Raise(shark);
 }
 
 void Level::Progress() {

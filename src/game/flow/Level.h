@@ -82,6 +82,8 @@ public:
     }
 
     engine::Event<> OnFinish;
+    // Raised with each shark as it is released, once it has started.
+    engine::Event<engine::SceneObject&> OnEnemySpawn;
     engine::Event<> OnComplete;
 
     // Awaited by the session's load: loads the templates, creates the player at the origin, applies

@@ -37,7 +37,12 @@ const std::vector<AimDrawer::Disc>& AimDrawer::LayOutDiscs() {
 }
 
 void AimDrawer::Draw(const engine::RenderView&, engine::ImmediateCommand& command) {
-    for (const Disc& disc : LayOutDiscs()) command.Disc(disc.centre, {0, 1, 0}, disc.radius, disc.color);
+    for (const Disc& disc : LayOutDiscs()) {
+        if (_outlineWidth > 0)
+            command.Disc(disc.centre - glm::vec3(0, OUTLINE_DROP, 0), {0, 1, 0}, disc.radius + _outlineWidth,
+                         _outlineColor);
+        command.Disc(disc.centre, {0, 1, 0}, disc.radius, disc.color);
+    }
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ namespace game {
 // The aim marker: a row of flat discs from the drawer's position along the aim direction, arching
 // upward in the middle. The player enables it while aiming and feeds it direction and length; the
 // renderer draws it once per camera render while it is enabled, and nothing is kept between them.
+// Each disc is drawn over a ring of `_outlineColor`, `_outlineWidth` wider and a little lower, so
+// that a light disc reads on bright water and its dark rim on dark storm water.
 class AimDrawer final : public engine::ImmediateDrawer {
 public:
     // One disc lying flat (normal straight up): centre in world units, radius in world units.
@@ -36,7 +38,12 @@ public:
         v("_startColor", &AimDrawer::_startColor);
         v("_finishColor", &AimDrawer::_finishColor);
         v("_colorCurve", &AimDrawer::_colorCurve);
+        v("_outlineColor", &AimDrawer::_outlineColor);
+        v("_outlineWidth", &AimDrawer::_outlineWidth);
     }
+
+    // How far under its disc an outline lies, world units: enough to stay below it in depth.
+    static constexpr float OUTLINE_DROP = 0.02f;
 
     void SetMaxDistance(float maxDistance) { _maxDistance = maxDistance; }
     // Clamped to [0, max distance]; takes effect at the next Draw.
@@ -54,7 +61,8 @@ public:
     // Lays out the discs for one render (none when the count is below 1) and answers them; they stay
     // valid until the next lay-out. Allocates only when the disc count grows.
     const std::vector<Disc>& LayOutDiscs();
-    // Records the discs, lying flat, into this render's command.
+    // Records the discs, lying flat, each over its outline (none when the width is 0), into this
+    // render's command.
     void Draw(const engine::RenderView& camera, engine::ImmediateCommand& command) override;
 
 private:
@@ -67,6 +75,8 @@ private:
     engine::AnimationCurve _heightCurve;
     engine::Color _startColor, _finishColor;
     engine::AnimationCurve _colorCurve;
+    engine::Color _outlineColor{0, 0, 0, 0};
+    float _outlineWidth = 0;
     glm::vec3 _direction{0, 0, 1};
     std::vector<Disc> _discs;
 };

@@ -155,7 +155,9 @@ void Player::EndThrow() {
     _shooting = false;
     rotate.Kill();
     if (rope) rope->Disable();
+    const auto caught = static_cast<std::int32_t>(loot.size() + damaged.size());
     TryCollectLoot();
+    OnThrowEnd.Raise(caught);
 }
 
 void Player::UpdateRopeForward() {

@@ -58,6 +58,9 @@ public:
 
     // Raised once per throw, when Shoot starts it.
     engine::Event<> OnShoot;
+    // Raised once per throw, when the hook is back: how many things it caught (loot it brought and
+    // sharks it hit).
+    engine::Event<std::int32_t> OnThrowEnd;
 
     // From the first callback of a throw to its end callback.
     bool IsShooting() const { return _shooting; }

@@ -174,7 +174,8 @@ void RaftBuilder::AddSegment() {
     UpdateMoveFx();
 }
 
-void RaftBuilder::TryDamage(RaftSegment& segment, float damage) {
+void RaftBuilder::TryDamage(RaftSegment& segment, float damage, RaftHarm harm) {
+    _lastHarm = harm;
     if (_addedPartsCount > 0) {
         --_addedPartsCount;
         ChangeHealth();

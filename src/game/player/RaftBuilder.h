@@ -25,6 +25,9 @@ class AccumulativeLoot;
 // everything breaks with Middle, and OnRaftDestroyed is raised once, when the last segment goes.
 //
 // Raft health = the health of the existing segments + the stored boards.
+// What harmed the raft: a shark's bite, or the slow decay of the raft destroyer.
+enum class RaftHarm { Bite, Decay };
+
 class RaftBuilder final : public engine::Component {
 public:
     static constexpr std::int32_t MAXSegmentCount = 9;
@@ -68,8 +71,10 @@ public:
     // Switches the wakes' emission.
     void Move(bool state);
     bool IsMoving() const { return _moving; }
-    // A stored board takes the hit whatever `damage` is; otherwise the segment does.
-    void TryDamage(RaftSegment& segment, float damage);
+    // A stored board takes the hit whatever `damage` is; otherwise the segment does. `harm` is kept
+    // as LastHarm: what the raft went down to, once it is destroyed.
+    void TryDamage(RaftSegment& segment, float damage, RaftHarm harm = RaftHarm::Bite);
+    RaftHarm LastHarm() const { return _lastHarm; }
     // The existing outer segment nearest to `enemyPos` (ties to the higher index); Middle only when
     // it is the last.
     RaftSegment* GetNearSegment(const glm::vec3& enemyPos) const;
@@ -97,6 +102,7 @@ private:
 
     std::int32_t _currentPosID = 0;
     std::int32_t _addedPartsCount = 0;
+    RaftHarm _lastHarm = RaftHarm::Bite;
     std::array<engine::Ref<engine::SceneObject>, 3> _moveFx;
     float _currentHp = 0;
     bool _moving = false;

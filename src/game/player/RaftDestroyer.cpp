@@ -20,7 +20,8 @@ engine::Routine RaftDestroyer::Destroying() {
         // The session may start this before the first frame has found the builder.
         if (!_raft) _raft = engine::Ref<RaftBuilder>(GetComponent<RaftBuilder>());
         if (RaftBuilder* raft = _raft.Get(); raft && raft->CurrentSegmentCount() > 0)
-            if (RaftSegment* last = raft->GetLastSegment()) raft->TryDamage(*last, TICK_DAMAGE);
+            if (RaftSegment* last = raft->GetLastSegment())
+                raft->TryDamage(*last, TICK_DAMAGE, RaftHarm::Decay);
     } while (_active);
 }
 

@@ -1,6 +1,8 @@
 #include "game/sharks/SharkMotion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -10,6 +12,8 @@
 #include "game/flow/Level.h"
 #include "game/player/RaftBuilder.h"
 #include "game/player/SessionLinks.h"
+#include "game/sharks/Shark.h"
+#include "game/sharks/SharkClearance.h"
 #include "game/tween/Lerp.h"
 #include "support/random/Random.h"
 
@@ -67,7 +71,8 @@ engine::Routine SharkMotion::Motion() {
         while (targetSegment && targetSegment->ActiveSelf()) {
             if (model) model->Attack(true);
             co_await engine::WaitSeconds(eatingTime);
-            if (RaftBuilder* raft = CurrentRaft(); raft && targetSegment) raft->TryDamage(*targetSegment, 1);
+            if (RaftBuilder* raft = CurrentRaft(); raft && targetSegment)
+                raft->TryDamage(*targetSegment, 1, RaftHarm::Bite);
             if (model) model->Attack(false);
         }
         co_await ReturnOnCircle(trajectoryRadius, spawningSpeed);
@@ -84,7 +89,7 @@ engine::Routine SharkMotion::Spawning() {
     const glm::vec3 target = raft ? raft->GetTransform().Position() : glm::vec3(0);
     transform.SetRotation(Facing(transform.Position(), target, transform.Rotation()));
     while (glm::distance(transform.Position(), target) > trajectoryRadius) {
-        transform.SetPosition(Lerp(transform.Position(), target, spawningSpeed * DeltaTime()));
+        MoveTo(Lerp(transform.Position(), target, spawningSpeed * DeltaTime()));
         co_await engine::NextFrame();
     }
 }
@@ -104,11 +109,14 @@ engine::Routine SharkMotion::CirclingMotion() {
         const float step = DeltaTime() * circlingSpeed;
         const float height = transform.Position().y;
         const float here = glm::radians(theta), next = glm::radians(theta + step);
-        transform.SetPosition({radius * std::cos(here), height, radius * std::sin(here)});
+        MoveTo({radius * std::cos(here), height, radius * std::sin(here)});
         const glm::vec3 ahead{radius * std::cos(next), height, radius * std::sin(next)};
         transform.SetRotation(Slerp(transform.Rotation(),
                                     Facing(transform.Position(), ahead, transform.Rotation()),
                                     rotationSpeed * DeltaTime()));
+        // A push by another shark's body stays: the circle goes on from where the shark is.
+        const glm::vec3 at = transform.Position();
+        if (at.x != 0 || at.z != 0) theta = glm::degrees(std::atan2(at.z, at.x));
         theta += step;
         trajectoryRadius -= DeltaTime() * radiusChangingSpeed;
         co_await engine::NextFrame();
@@ -117,11 +125,31 @@ engine::Routine SharkMotion::CirclingMotion() {
 
 engine::Routine SharkMotion::Approach(glm::vec3 target, glm::quat facing, float speed) {
     engine::Transform& transform = GetTransform();
-    while (glm::distance(transform.Position(), target) > ARRIVAL_DISTANCE) {
-        transform.SetPosition(Lerp(transform.Position(), target, speed * DeltaTime()));
+    int stalled = 0;
+    while (glm::distance(transform.Position(), target) > ARRIVAL_DISTANCE && stalled < STALLED_FRAMES) {
+        const float before = glm::distance(transform.Position(), target);
+        const float step = std::min(1.0f, speed * DeltaTime());
+        MoveTo(Lerp(transform.Position(), target, step));
+        const float progress = before - glm::distance(transform.Position(), target);
+        stalled = progress < 0.25f * step * before ? stalled + 1 : 0;
         transform.SetRotation(Slerp(transform.Rotation(), facing, rotationSpeed * DeltaTime()));
         co_await engine::NextFrame();
     }
+}
+
+void SharkMotion::MoveTo(const glm::vec3& position) {
+    std::vector<glm::vec3> sharks, segments;
+    if (const Level* level = CurrentLevel())
+        for (const engine::Ref<engine::SceneObject>& enemy : level->Enemies()) {
+            if (!enemy || enemy.Get() == &GetSceneObject()) continue;
+            if (const Shark* shark = enemy->GetComponent<Shark>(); shark && shark->IsDead()) continue;
+            sharks.push_back(enemy->GetTransform().Position());
+        }
+    if (const RaftBuilder* raft = CurrentRaft())
+        for (const engine::Ref<RaftSegment>& segment : raft->segments)
+            if (segment && segment->ActiveSelf()) segments.push_back(segment->GetTransform().Position());
+    engine::Transform& transform = GetTransform();
+    transform.SetPosition(SharkClearance::Resolve(position, transform.Position(), sharks, segments));
 }
 
 engine::Routine SharkMotion::MoveToRaft() {

@@ -17,6 +17,8 @@ namespace game {
 // outer segment, surfaces and bites it for 1 damage every `eatingTime` seconds until it breaks, then
 // returns to its circle and goes again. When the level's time is up it dives and leaves. It can be
 // hit only while surfaced: its collider is on from the end of a surfacing to the end of a dive.
+// Its body is solid as it swims: it keeps apart from the other sharks and never crosses a standing
+// segment of the raft.
 //
 // Approach factors (attackSpeed, spawningSpeed, returningSpeed, rotationSpeed) move a value part of
 // the way each frame: lerp(current, target, factor * frame time). Angles are degrees, times seconds.
@@ -24,6 +26,9 @@ class SharkMotion final : public engine::Component {
 public:
     // Distance at which an approach counts as arrived, world units.
     static constexpr float ARRIVAL_DISTANCE = 1;
+    // Frames in a row that an approach may stay blocked (by another shark's body, say) before it
+    // counts as arrived where it got to.
+    static constexpr int STALLED_FRAMES = 30;
 
     float circlingSpeed = 30;
     float radiusChangingSpeed = 0.05f;
@@ -78,8 +83,12 @@ private:
     engine::Routine ReturnOnCircle(float radius, float swimmingSpeed);
     engine::Routine _Diving();
     engine::Routine Leave();
-    // Approaches `target` and turns toward `facing` each frame until within ARRIVAL_DISTANCE.
+    // Approaches `target` and turns toward `facing` each frame until within ARRIVAL_DISTANCE, or
+    // until it has been blocked for STALLED_FRAMES.
     engine::Routine Approach(glm::vec3 target, glm::quat facing, float speed);
+    // Moves the shark towards `position` as far as its body lets it (SharkClearance): apart from the
+    // level's other live sharks and out of the raft's standing segments.
+    void MoveTo(const glm::vec3& position);
     float DeltaTime() const;
 
     engine::Ref<SharkModel> model;

@@ -18,12 +18,14 @@
 #include "ui/widgets/CheckBox.h"
 #include "ui/widgets/ClickHandlerMediator.h"
 #include "ui/widgets/PressScale.h"
+#include "ui/widgets/SharkHint.h"
 #include "ui/windows/ConfirmationWindow.h"
 #include "ui/windows/GDPRWindow.h"
 #include "ui/windows/LoadWindow.h"
 #include "ui/windows/LoseWindow.h"
 #include "ui/windows/MenuWindow.h"
 #include "ui/windows/PlayWindow.h"
+#include "ui/windows/QuitWindow.h"
 #include "ui/windows/RaftWindow.h"
 #include "ui/windows/StartWindow.h"
 #include "ui/windows/TutorialWindow.h"
@@ -42,6 +44,7 @@ void RegisterWindowTypes() {
     ComponentTypes::Register<ClickHandlerMediator>("ClickHandlerMediator");
     ComponentTypes::Register<CheckBox>("CheckBox");
     ComponentTypes::Register<PressScale>("PressScale");
+    ComponentTypes::Register<SharkHint>("SharkHint");
     ComponentTypes::Register<SliderControl>("SliderControl");
     ComponentTypes::Register<SliderItem>("SliderItem");
     ComponentTypes::Register<SliderHandle>("SliderHandle");
@@ -57,6 +60,7 @@ void RegisterWindowTypes() {
     WindowKinds::Register<MenuWindow>("MenuWindow");
     WindowKinds::Register<GDPRWindow>("GDPRWindow");
     WindowKinds::Register<ConfirmationWindow>("ConfirmationWindow");
+    WindowKinds::Register<QuitWindow>("QuitWindow");
     engine::RegisterSettingsAsset<WindowSet>("WindowSet");
 }
 

@@ -211,6 +211,10 @@ public:
     }
     engine::Routine WaitForWindowStay(Window& window);
 
+    // The player asked to leave the game (the quit question's answer); the program's run quits.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
     // Stack report: the visible windows' text forms, bottom first, joined by ", "; "EMPTY" for none.
     std::string ReportWindowStack() const;
 
@@ -256,6 +260,7 @@ private:
     std::map<std::type_index, engine::Ref<Window>> _windows;
     std::vector<engine::Ref<Window>> _hidingWindows;
     std::deque<std::function<void()>> _windowQueue;
+    bool _quitRequested = false;
 };
 
 }  // namespace ui

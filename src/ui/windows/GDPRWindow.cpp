@@ -29,6 +29,19 @@ void GDPRWindow::OnInit() {
     if (_closeButton) _closeButton->OnClick.Add(this, &GDPRWindow::CloseClick);
     if (_privacyButton) _privacyButton->OnClick.Add(this, &GDPRWindow::OnClickPrivacyButton);
     if (_termsButton) _termsButton->OnClick.Add(this, &GDPRWindow::OnClickTermsButton);
+    const bool privacy = !PRIVACY_URL().empty(), terms = !TESMS_OF_SERVICE_URL().empty();
+    if (_privacyButton) _privacyButton->SetInteractable(privacy);
+    if (_termsButton) _termsButton->SetInteractable(terms);
+    if (!privacy && !terms)
+        SetNote("This build has no privacy policy or terms of service to open");
+    else if (!privacy)
+        SetNote("This build has no privacy policy to open");
+    else if (!terms)
+        SetNote("This build has no terms of service to open");
+}
+
+void GDPRWindow::SetNote(std::string text) {
+    if (_note) _note->SetText(std::move(text));
 }
 
 void GDPRWindow::OnClickPrivacyButton() {
@@ -45,7 +58,7 @@ void GDPRWindow::OpenSetting(std::string_view variable, const std::string& url) 
             fmt::format("{0} is not set: this build has no such page to open", variable));
         return;
     }
-    OpenURL(url);
+    if (!OpenURL(url)) SetNote(fmt::format("Could not open {0}", url));
 }
 
 bool GDPRWindow::OpenURL(const std::string& url) {

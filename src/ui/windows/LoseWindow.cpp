@@ -4,6 +4,7 @@
 
 #include "game/flow/G.h"
 #include "game/flow/Session.h"
+#include "game/player/RaftBuilder.h"
 
 namespace ui {
 
@@ -15,9 +16,12 @@ void LoseWindow::PlayClick() {
     game::G::Instance()->Restart();
 }
 
-void LoseWindow::OnShowed() {
-    if (coinCounter)
-        coinCounter->SetText(fmt::format("{0}", game::G::Instance()->Session().GetEarnedCoins()));
+void LoseWindow::OnResultShowed() {
+    const game::Session& session = game::G::Instance()->Session();
+    if (coinCounter) coinCounter->SetText(fmt::format("{0}", session.GetEarnedCoins()));
+    const bool decayed = session.Raft() && session.Raft()->LastHarm() == game::RaftHarm::Decay;
+    if (reasonText) reasonText->SetText(decayed ? DECAYED_REASON : BITTEN_REASON);
+    if (tipText) tipText->SetText(decayed ? DECAYED_TIP : BITTEN_TIP);
 }
 
 }  // namespace ui

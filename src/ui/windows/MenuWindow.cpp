@@ -1,6 +1,14 @@
 #include "ui/windows/MenuWindow.h"
 
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/sdk/Sdks.h"
 #include "game/flow/GameSettings.h"
+#include "game/progress/PlayerChoices.h"
 #include "services/AudioManager.h"
 #include "services/VibrationHelper.h"
 #include "ui/framework/WindowsController.h"
@@ -27,7 +35,7 @@ void MenuWindow::OnInit() {
     }
     if (CheckBox* ads = _adsBox.Get()) {
         ads->OnChangeState.Add(this, &MenuWindow::OnAdsBoxClick);
-        ads->SetState(true);
+        ads->SetState(game::PlayerChoices().PersonalAds());
         ads->SetInterractible(true);
     }
     if (_backupItemsButton) _backupItemsButton->OnClick.Add(this, &MenuWindow::OnBackupItemsClick);
@@ -43,11 +51,21 @@ void MenuWindow::OnVibrationBoxClick(bool isCheckboxEnabled) {
     if (isCheckboxEnabled) services::VibrationHelper::VibratePop();
 }
 
-void MenuWindow::OnAdsBoxClick(bool) {}
+void MenuWindow::OnAdsBoxClick(bool isCheckboxEnabled) {
+    game::PlayerChoices().SetPersonalAds(isCheckboxEnabled);
+}
 
 void MenuWindow::OnCCPABoxClick(bool) {}
 
-void MenuWindow::OnBackupItemsClick() {}
+void MenuWindow::OnBackupItemsClick() {
+    if (_note) _note->SetText("Asking the store...");
+    const engine::Ref<MenuWindow> self(this);
+    engine::Sdks::Store().RestorePurchases([self](const std::vector<std::string>& restored) {
+        if (!self || !self->_note) return;
+        self->_note->SetText(restored.empty() ? std::string("Nothing to restore")
+                                              : fmt::format("Restored: {0}", fmt::join(restored, ", ")));
+    });
+}
 
 void MenuWindow::OpenInformationWindow() {
     WindowsController* windows = Windows();

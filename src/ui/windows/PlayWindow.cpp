@@ -9,6 +9,7 @@
 #include "game/flow/Session.h"
 #include "game/loot/CoinCamera.h"
 #include "game/player/Player.h"
+#include "game/progress/PlayerChoices.h"
 #include "game/progress/Save.h"
 #include "support/values/SaturatingAdd.h"
 #include "ui/windows/LevelCaption.h"
@@ -19,7 +20,11 @@ void PlayWindow::OnInit() {
     game::Session& session = game::G::Instance()->Session();
     _level = engine::Ref<game::Level>(session.Level());
     session.OnEarnCoins.Add(this, &PlayWindow::UpdateCoins);
-    if (_level) coinCamera = engine::Ref<game::CoinCamera>(_level->CoinCamera());
+    if (_level) {
+        coinCamera = engine::Ref<game::CoinCamera>(_level->CoinCamera());
+        _level->OnEnemySpawn.Add(this, &PlayWindow::OnSharkComes);
+    }
+    if (sharkHint) sharkHint->GetSceneObject().SetActive(false);
     engine::Camera* overlay = coinCamera ? coinCamera->GetComponent<engine::Camera>() : nullptr;
     if (!overlay || !overlay->overlay || !coinIcon) return;
     _coinOverlay = engine::Ref<engine::Camera>(overlay);
@@ -43,10 +48,26 @@ void PlayWindow::OnDestroy() {
     // The session outlives every play window.
     if (game::G* g = game::G::Instance(); g && g->HasSave())
         g->Session().OnEarnCoins.Remove(this, &PlayWindow::UpdateCoins);
+    if (game::Level* level = _level.Get()) level->OnEnemySpawn.Remove(this, &PlayWindow::OnSharkComes);
+}
+
+void PlayWindow::OnSharkComes(engine::SceneObject& shark) {
+    if (!sharkHint || _sharkToPoint || game::PlayerChoices().SharkHintShown()) return;
+    _sharkToPoint = engine::Ref<engine::SceneObject>(&shark);
+}
+
+// The hint waits for the shark to come into view (it may arrive from behind the camera).
+void PlayWindow::PointAtComingShark() {
+    engine::SceneObject* shark = _sharkToPoint.Get();
+    if (!shark || !sharkHint) return;
+    if (!sharkHint->Point(*shark)) return;
+    game::PlayerChoices().MarkSharkHintShown();
+    _sharkToPoint = {};
 }
 
 void PlayWindow::Update() {
     PlaceCoinCamera();
+    PointAtComingShark();
     const game::Level* level = _level.Get();
     if (!level) return;
     const float progress = level->GetCurrentProgress();

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/framework/Window.h"
+#include "ui/widgets/SharkHint.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +23,8 @@ namespace ui {
 // The in-level display: the level number, the level's progress as a bar with an icon sliding along
 // it (hidden while the level timer is paused), the coin counter (saved coins plus those earned in
 // this level) and the joystick the player aims with, which its template holds so that the joystick
-// is on screen, and can be pressed, exactly while this window is visible.
+// is on screen, and can be pressed, exactly while this window is visible; and the first time the
+// player ever meets a shark, a hint pointing at it.
 class PlayWindow final : public Window {
 public:
     engine::Ref<engine::SceneObject> progressBarContainer;
@@ -35,6 +37,8 @@ public:
     // camera has an overlay camera, they are switched off and the turning 3D coin shows there while
     // this window is visible (the overlay's viewport is emptied when it hides).
     engine::Ref<engine::UiRect> coinIcon;
+    // Points at the first shark the player ever meets, once per player (game::PlayerChoices).
+    engine::Ref<SharkHint> sharkHint;
 
     template <class V>
     static void Fields(V& v) {
@@ -44,6 +48,7 @@ public:
         v("coins", &PlayWindow::coins);
         v("levelText", &PlayWindow::levelText);
         v("coinIcon", &PlayWindow::coinIcon);
+        v("sharkHint", &PlayWindow::sharkHint);
     }
 
     bool NeedShowBackground() const override { return false; }
@@ -52,6 +57,8 @@ public:
     // Handler of the session's OnEarnCoins: the coin icon turns and the counter shows
     // coinsAmount + the saved coins.
     void UpdateCoins(std::int32_t coinsAmount);
+    // Handler of the level's OnEnemySpawn.
+    void OnSharkComes(engine::SceneObject& shark);
 
 protected:
     void OnInit() override;
@@ -63,10 +70,13 @@ protected:
 private:
     // Puts the coin camera's overlay on the coin icon's place on the screen.
     void PlaceCoinCamera();
+    void PointAtComingShark();
 
     engine::Ref<game::CoinCamera> coinCamera;
     engine::Ref<engine::Camera> _coinOverlay;
     engine::Ref<game::Level> _level;
+    // The player's first shark, until the hint has pointed at it.
+    engine::Ref<engine::SceneObject> _sharkToPoint;
 };
 
 }  // namespace ui

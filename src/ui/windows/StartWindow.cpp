@@ -1,5 +1,10 @@
 #include "ui/windows/StartWindow.h"
 
+#include <fmt/format.h>
+
+#include "game/flow/G.h"
+#include "game/progress/Save.h"
+
 #include "ui/framework/WindowsController.h"
 #include "ui/windows/LevelCaption.h"
 #include "ui/windows/MenuWindow.h"
@@ -22,6 +27,7 @@ void StartWindow::SettingsClick() {
 
 void StartWindow::OnShowed() {
     if (levelText) levelText->SetText(LevelCaption());
+    if (coinsText) coinsText->SetText(fmt::format("{0}", game::G::Instance()->Save().Coins()));
 }
 
 void StartWindow::OnHided() {

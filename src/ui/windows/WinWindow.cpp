@@ -16,7 +16,7 @@ void WinWindow::PlayClick() {
     game::G::Instance()->PlayNext();
 }
 
-void WinWindow::OnShowed() {
+void WinWindow::OnResultShowed() {
     game::Session& session = game::G::Instance()->Session();
     if (coinCounter) coinCounter->SetText(fmt::format("{0}", session.GetEarnedCoins()));
     if (raftCounter) {

@@ -3,13 +3,13 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/Window.h"
+#include "ui/windows/ResultWindow.h"
 
 namespace ui {
 
 // The win screen: coins earned in the level, raft segments standing out of nine, and the play
 // button that goes on to the next level (G::PlayNext).
-class WinWindow final : public Window {
+class WinWindow final : public ResultWindow {
 public:
     engine::Ref<engine::Button> playButton;
     engine::Ref<engine::Text> coinCounter;
@@ -22,13 +22,11 @@ public:
         v("raftCounter", &WinWindow::raftCounter);
     }
 
-    bool CanBeClosedByBackground() const override { return false; }
-
     void PlayClick();
 
 protected:
     void OnInit() override;
-    void OnShowed() override;
+    void OnResultShowed() override;
 };
 
 }  // namespace ui

@@ -21,14 +21,18 @@ SDL_Event Key(SDL_Keycode key) {
     return event;
 }
 
-TEST(WindowEvents, ClosingOrEscapeAsksToQuitOtherKeysDoNot) {
+TEST(WindowEvents, ClosingAsksToQuitEscapeOrBackAsksToGoBackOtherKeysDoNeither) {
     engine::World world;
-    for (const auto& [event, quits] :
-         {std::pair{SDL_Event{SDL_QUIT}, true}, std::pair{Key(SDLK_ESCAPE), true},
-          std::pair{Key(SDLK_SPACE), false}}) {
+    struct Case {
+        SDL_Event event;
+        bool quit, back;
+    };
+    for (const Case& c : {Case{SDL_Event{SDL_QUIT}, true, false}, Case{Key(SDLK_ESCAPE), false, true},
+                          Case{Key(SDLK_AC_BACK), false, true}, Case{Key(SDLK_SPACE), false, false}}) {
         engine::WindowRequests requests;
-        engine::HandleWindowEvent(event, requests);
-        EXPECT_EQ(requests.quit, quits) << event.type;
+        engine::HandleWindowEvent(c.event, requests);
+        EXPECT_EQ(requests.quit, c.quit) << c.event.type << " " << c.event.key.keysym.sym;
+        EXPECT_EQ(requests.back, c.back) << c.event.type << " " << c.event.key.keysym.sym;
     }
 }
 

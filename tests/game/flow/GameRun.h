@@ -39,13 +39,16 @@ public:
         std::int32_t seed = 11;
         // Preferences written before the game starts.
         std::function<void(engine::Preferences&)> stored{};
+        // The data directory, for a run that starts again on an earlier run's preferences; empty for
+        // a fresh one of its own.
+        std::string dataDir{};
     };
 
     explicit GameRun(Options options)
         : _echo(support::PlatformLog::SetEcho(false)),
           world((RegisterGameTypes(), ui::RegisterWindowTypes(),
                  engine::WorldOptions{.seed = options.seed, .headless = true})),
-          preferences(world, temp.Path()),
+          preferences(world, options.dataDir.empty() ? temp.Path() : options.dataDir),
           resources(MakeResources(std::move(options.files), options.withBuild)),
           scope(*resources) {
         if (options.stored) {

@@ -120,6 +120,7 @@ TEST(Play, ASharkBesideASegmentBitesItOncePerEatingTime) {
         EXPECT_NEAR(bites[i] - bites[i - 1], motion.eatingTime, 1.5 / 60);
     EXPECT_EQ(motion.TargetSegment(), &middle);
     EXPECT_EQ(play.TheSession().GetState(), Session::State::Lost);
+    EXPECT_EQ(play.Raft().LastHarm(), RaftHarm::Bite) << "what the raft went down to";
 }
 
 TEST(Play, ThreeThrowsThatReachASharkKillItItPaysAndLeavesTheLevelsList) {

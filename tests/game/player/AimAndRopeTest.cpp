@@ -42,17 +42,17 @@ TEST_F(ShippedPlayer, TheAimMarkerForAKnownAimLaysItsDiscsAlongAnArch) {
         glm::vec3 centre;
         float radius;
     };
-    // Linear curves: disc i of 8 at t = i/7, lift 2 s (1 - s) 1.5 with s = 1 - t, radius 0.22 - 0.14 t,
-    // 0.05 above the player.
+    // Linear curves: disc i of 8 at t = i/7, lift 2 s (1 - s) 1.5 with s = 1 - t, radius 0.18 + 0.32 t
+    // (the landing disc the largest), 0.05 above the player.
     const Disc expected[] = {
-        {{0, 0.05f, 0}, 0.22f},
-        {{0, 0.05f + 0.367347f, 0.642857f}, 0.2f},
-        {{0, 0.05f + 0.612245f, 1.285714f}, 0.18f},
-        {{0, 0.05f + 0.734694f, 1.928571f}, 0.16f},
-        {{0, 0.05f + 0.734694f, 2.571429f}, 0.14f},
-        {{0, 0.05f + 0.612245f, 3.214286f}, 0.12f},
-        {{0, 0.05f + 0.367347f, 3.857143f}, 0.1f},
-        {{0, 0.05f, 4.5f}, 0.08f},
+        {{0, 0.05f, 0}, 0.18f},
+        {{0, 0.05f + 0.367347f, 0.642857f}, 0.225714f},
+        {{0, 0.05f + 0.612245f, 1.285714f}, 0.271429f},
+        {{0, 0.05f + 0.734694f, 1.928571f}, 0.317143f},
+        {{0, 0.05f + 0.734694f, 2.571429f}, 0.362857f},
+        {{0, 0.05f + 0.612245f, 3.214286f}, 0.408571f},
+        {{0, 0.05f + 0.367347f, 3.857143f}, 0.454286f},
+        {{0, 0.05f, 4.5f}, 0.5f},
     };
     const auto& discs = aim->LayOutDiscs();
     ASSERT_EQ(discs.size(), std::size(expected));
@@ -60,8 +60,8 @@ TEST_F(ShippedPlayer, TheAimMarkerForAKnownAimLaysItsDiscsAlongAnArch) {
         ExpectNear(discs[i].centre, expected[i].centre, "disc", i);
         EXPECT_NEAR(discs[i].radius, expected[i].radius, 1e-5) << "disc " << i;
     }
-    EXPECT_NEAR(discs.front().color.a, 0.4f, 1e-2);
-    EXPECT_NEAR(discs.back().color.a, 0.6f, 1e-2);
+    EXPECT_NEAR(discs.front().color.a, 0.8f, 1e-2);
+    EXPECT_NEAR(discs.back().color.a, 0.95f, 1e-2);
 }
 
 TEST_F(ShippedPlayer, TheMarkerClampsItsLengthAndAtZeroEveryDiscSharesThePlayersPlace) {

@@ -215,6 +215,7 @@ TEST_F(Raft, TheDestroyerTicksHalfAPointAtTheLastSegmentOrOneWholeStoredBoard) {
     run.Frames(static_cast<std::int64_t>(destroyer.destroyDelay * 60));
     EXPECT_EQ(At(Segment::MiddleTop).Health(), 2.5f) << "the last segment";
     EXPECT_EQ(At(Segment::Middle).Health(), 3);
+    EXPECT_EQ(raft->LastHarm(), RaftHarm::Decay);
 
     destroyer.Stop();
     run.Frames(static_cast<std::int64_t>(destroyer.destroyDelay * 60) + 1);

@@ -75,6 +75,7 @@ TEST_F(LevelThroughWindows, AWinShowsTheWinWindowWhosePlayButtonLoadsTheNextLeve
     ASSERT_TRUE(run.RunUntilState(Session::State::Ready)) << game::Startup::FailureLine();
     ui::StartWindow& start = *Windows().GetWindow<ui::StartWindow>();
     EXPECT_EQ(TextOf(start.levelText.Get()), "Level 5");
+    EXPECT_EQ(TextOf(start.coinsText.Get()), "120") << "the coin balance";
     Tap(*start.playButton);
     ASSERT_EQ(TheSession().GetState(), Session::State::Playing);
     EXPECT_FALSE(Visible("StartWindow"));
@@ -105,6 +106,8 @@ TEST_F(LevelThroughWindows, AWinShowsTheWinWindowWhosePlayButtonLoadsTheNextLeve
     EXPECT_EQ(game::G::Instance()->Save().Coins(), 135);
     EXPECT_EQ(Windows().VisibleNames(), std::vector<std::string>{"StartWindow"});
     EXPECT_EQ(TextOf(Windows().GetWindow<ui::StartWindow>()->levelText.Get()), "Level 6");
+    EXPECT_EQ(TextOf(Windows().GetWindow<ui::StartWindow>()->coinsText.Get()), "135")
+        << "with the level's coins";
 }
 
 TEST_F(LevelThroughWindows, ALossShowsTheLoseWindowWhosePlayButtonTriesTheLevelAgain) {

@@ -116,9 +116,9 @@ TEST_F(FirstLevel, TheTutorialHoldsTheClockAndShowsTheFingerAgainAfterAReleaseWi
     EXPECT_TRUE(game::G::Instance()->Session().Raft()->IsMoving());
     run.Frames(1);
     EXPECT_TRUE(play.progressBarContainer->ActiveSelf());
-    // Done: fingers no longer reach the hint.
+    // The hint stays with the fingers until a throw catches something (the slingshot tests).
     Finger(engine::InputPhase::Down);
-    EXPECT_TRUE(finger.ActiveSelf());
+    EXPECT_FALSE(finger.ActiveSelf());
 }
 
 }  // namespace
