@@ -1,5 +1,6 @@
 #include "services/CameraManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -31,6 +32,8 @@ void CameraManager::Init() {
 
     _startVirtualCamera = engine::Ref<engine::VirtualCamera>(TakeVirtualCamera(startCamera, "start"));
     _finishVirtualCamera = engine::Ref<engine::VirtualCamera>(TakeVirtualCamera(finishCamera, "finish"));
+    _aimVirtualCamera =
+        engine::Ref<engine::VirtualCamera>(aimCamera ? TakeVirtualCamera(aimCamera, "aim") : nullptr);
 
     SetMainCameraActive();
 
@@ -57,6 +60,7 @@ engine::VirtualCamera* CameraManager::TakeVirtualCamera(const engine::Ref<engine
 }
 
 void CameraManager::SetMainCameraActive() {
+    SetAimCameraOn(false);
     if (startCamera) startCamera->SetActive(false);
     if (finishCamera) finishCamera->SetActive(false);
     _activeCamera = engine::Ref<engine::VirtualCamera>(&SetActiveMainCamera(0));
@@ -80,6 +84,7 @@ void CameraManager::DisableAllMainCameras() {
 }
 
 void CameraManager::SetStartCameraActive() {
+    SetAimCameraOn(false);
     DisableAllMainCameras();
     if (startCamera) startCamera->SetActive(true);
     if (finishCamera) finishCamera->SetActive(false);
@@ -87,10 +92,24 @@ void CameraManager::SetStartCameraActive() {
 }
 
 void CameraManager::SetFinishCameraActive() {
+    SetAimCameraOn(false);
     DisableAllMainCameras();
     if (finishCamera) finishCamera->SetActive(true);
     if (startCamera) startCamera->SetActive(false);
     _activeCamera = _finishVirtualCamera;
+}
+
+void CameraManager::SetAimView(bool on) {
+    const bool mainViewActive = std::any_of(_switchVirtualCameras.begin(), _switchVirtualCameras.end(),
+                                            [&](const engine::Ref<engine::VirtualCamera>& camera) {
+                                                return camera && camera.Get() == _activeCamera.Get();
+                                            });
+    SetAimCameraOn(on && mainViewActive);
+}
+
+void CameraManager::SetAimCameraOn(bool on) {
+    _aimViewOn = on && _aimVirtualCamera;
+    if (aimCamera) aimCamera->SetActive(_aimViewOn);
 }
 
 std::vector<engine::VirtualCamera*> CameraManager::AllVirtualCameras() const {
@@ -99,6 +118,7 @@ std::vector<engine::VirtualCamera*> CameraManager::AllVirtualCameras() const {
         if (camera) cameras.push_back(camera.Get());
     if (_startVirtualCamera) cameras.push_back(_startVirtualCamera.Get());
     if (_finishVirtualCamera) cameras.push_back(_finishVirtualCamera.Get());
+    if (_aimVirtualCamera) cameras.push_back(_aimVirtualCamera.Get());
     return cameras;
 }
 

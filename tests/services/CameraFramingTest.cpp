@@ -24,7 +24,8 @@ using services::CameraManager;
 // Where things land on the screen, as shares of its height from the top, with the shipped camera
 // rig following a player at the raft's place (the origin).
 struct Framing {
-    float raft, spawnLine, horizon;
+    float raft, raftBack, spawnLine, horizon;
+    float raftWidth;       // share of the screen's width the full raft (x = -3 to 3) takes at its middle
     bool spawnLineAcross;  // both ends of the spawn line (x = -5 and 5) within the screen's width
 };
 
@@ -57,8 +58,10 @@ protected:
             const glm::vec3 screen = camera.WorldToScreenPoint(point);
             return screen.z > 0 && screen.x >= 0 && screen.x <= width;
         };
-        return {share({0, 0, 0}), share({0, 0, 24}), share({0, 0, 100000}),
-                inside({-5, 0, 24}) && inside({5, 0, 24})};
+        const float raftWidth =
+            (camera.WorldToScreenPoint({3, 0, 0}).x - camera.WorldToScreenPoint({-3, 0, 0}).x) / width;
+        return {share({0, 0, 0}),      share({0, 0, -3}), share({0, 0, 24}),
+                share({0, 0, 100000}), raftWidth,         inside({-5, 0, 24}) && inside({5, 0, 24})};
     }
 
     support::PlatformLog::Capture log;
@@ -67,20 +70,43 @@ protected:
     CameraManager* manager = nullptr;
 };
 
-// Play: the raft in the lower half, with the aim's whole reach around it in view (checked against
-// the HUD and the joystick in the window tests), the spawn line where loot appears in view across
-// its width above it, and the horizon with a band of sky near the top, on every screen shape.
-TEST_P(CameraFramingTest, PlayViewShowsTheRaftLowTheSpawnLineAndTheHorizonHigh) {
+// Play: the raft big in the lower third, its back end on screen, the spawn line where loot appears
+// in view across its width above it, and the horizon with a band of sky near the top, on every
+// screen shape.
+TEST_P(CameraFramingTest, PlayViewShowsTheRaftLowAndBigTheSpawnLineAndTheHorizonHigh) {
     ASSERT_NE(manager, nullptr);
     manager->SetMainCameraActive();
     const Framing play = Settle();
-    EXPECT_GT(play.raft, 0.5f);
-    EXPECT_LT(play.raft, 0.65f);
+    EXPECT_GT(play.raft, 0.6f);
+    EXPECT_LT(play.raft, 0.72f);
+    EXPECT_LT(play.raftBack, 0.88f);
+    EXPECT_GT(play.raftWidth, 0.45f);
     EXPECT_GT(play.spawnLine, play.horizon + 0.05f);
     EXPECT_LT(play.spawnLine, play.raft - 0.1f);
     EXPECT_TRUE(play.spawnLineAcross);
     EXPECT_GT(play.horizon, 0.05f) << "a band of sky above the horizon";
     EXPECT_LT(play.horizon, 0.3f);
+}
+
+// Aiming: a view standing back (the aim's whole reach in view is checked against the HUD and the
+// joystick in the window tests), the raft smaller and higher, the spawn line and the horizon still
+// on screen.
+TEST_P(CameraFramingTest, AimViewStandsBackAndKeepsTheSpawnLineAndTheHorizon) {
+    ASSERT_NE(manager, nullptr);
+    manager->SetMainCameraActive();
+    const Framing play = Settle();
+    manager->SetAimView(true);
+    const Framing aim = Settle();
+    EXPECT_LT(aim.raftWidth, play.raftWidth * 0.6f);
+    EXPECT_LT(aim.raft, play.raft);
+    EXPECT_GT(aim.raft, 0.45f);
+    EXPECT_TRUE(aim.spawnLineAcross);
+    EXPECT_GT(aim.spawnLine, aim.horizon + 0.05f);
+    EXPECT_GT(aim.horizon, 0.05f);
+    manager->SetAimView(false);
+    const Framing back = Settle();
+    EXPECT_FLOAT_EQ(back.raft, play.raft);
+    EXPECT_FLOAT_EQ(back.raftWidth, play.raftWidth);
 }
 
 // Start: a lower, closer view with the raft near the middle, between the title and the play button,

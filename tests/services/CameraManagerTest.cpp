@@ -22,7 +22,7 @@ using services::CameraManager;
 
 const char* CAMERA_TEMPLATE =
     R"({ "components": [ { "type": "CameraManager", "switchCameras": { "ref": "Main" },
-      "startCamera": { "ref": "Start" }, "finishCamera": { "ref": "Finish" } } ],
+      "startCamera": { "ref": "Start" }, "finishCamera": { "ref": "Finish" }, "aimCamera": { "ref": "Aim" } } ],
     "children": [
       { "name": "Render", "components": [ { "type": "Camera", "mainCamera": true, "lens": { "fieldOfView": 50 } } ],
         "children": [ { "name": "Overlay", "components": [ { "type": "Camera" } ] } ] },
@@ -31,7 +31,8 @@ const char* CAMERA_TEMPLATE =
           { "name": "Empty" },
           { "name": "Close", "components": [ { "type": "VirtualCamera" } ] } ] },
       { "name": "Start", "components": [ { "type": "VirtualCamera" } ] },
-      { "name": "Finish" } ] })";
+      { "name": "Finish" },
+      { "name": "Aim", "components": [ { "type": "VirtualCamera", "priority": 20 } ] } ] })";
 
 class CameraManagerTest : public testing::Test {
 protected:
@@ -82,6 +83,38 @@ TEST_F(CameraManagerTest, SwitchingViews) {
     EXPECT_THROW(manager.SetActiveMainCamera(-1), std::out_of_range);
 }
 
+// The aim view comes only over a main view and goes with every change of view.
+TEST_F(CameraManagerTest, TheAimViewStandsInForAMainViewOnly) {
+    CameraManager& manager = Make();
+    engine::SceneObject& aim = Find(manager, "Aim");
+    EXPECT_FALSE(aim.ActiveSelf());
+    manager.SetAimView(true);
+    EXPECT_TRUE(aim.ActiveSelf());
+    EXPECT_TRUE(manager.IsAimViewOn());
+    EXPECT_TRUE(Find(manager, "Main/Play").ActiveSelf()) << "the main view stays under it";
+    manager.SetAimView(false);
+    EXPECT_FALSE(aim.ActiveSelf());
+
+    struct Change {
+        const char* name;
+        void (CameraManager::*set)();
+        bool aimAfterwards;  // whether SetAimView(true) then shows the aim view
+    };
+    for (const Change& change : {Change{"start", &CameraManager::SetStartCameraActive, false},
+                                 Change{"finish", &CameraManager::SetFinishCameraActive, false},
+                                 Change{"main", &CameraManager::SetMainCameraActive, true}}) {
+        SCOPED_TRACE(change.name);
+        manager.SetMainCameraActive();
+        manager.SetAimView(true);
+        (manager.*change.set)();
+        EXPECT_FALSE(aim.ActiveSelf());
+        EXPECT_FALSE(manager.IsAimViewOn());
+        manager.SetAimView(true);
+        EXPECT_EQ(aim.ActiveSelf(), change.aimAfterwards);
+        EXPECT_EQ(manager.IsAimViewOn(), change.aimAfterwards);
+    }
+}
+
 TEST_F(CameraManagerTest, ANewTargetIsTakenUpOneFrameLater) {
     CameraManager& manager = Make();
     engine::SceneObject& player = world.CreateObject("Player");
@@ -94,6 +127,7 @@ TEST_F(CameraManagerTest, ANewTargetIsTakenUpOneFrameLater) {
     EXPECT_EQ(play.follow.Get(), &player.GetTransform());
     EXPECT_EQ(play.lookAt.Get(), &player.GetTransform());
     EXPECT_EQ(manager.StartVirtualCamera()->follow.Get(), &player.GetTransform());
+    EXPECT_EQ(manager.AimVirtualCamera()->follow.Get(), &player.GetTransform());
 }
 
 TEST_F(CameraManagerTest, FovFollowBodyAndOverlayCameras) {

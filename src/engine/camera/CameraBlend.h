@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/camera/FieldCheck.h"
 #include "engine/reflect/FieldCodecs.h"
 #include "engine/tween/Easing.h"
@@ -18,6 +20,22 @@ struct CameraBlend {
     static void Fields(V& v) {
         v("time", &CameraBlend::time);
         v("ease", &CameraBlend::ease);
+    }
+};
+
+// The blend the brain uses instead of its own from the virtual camera on the object named `from` to
+// the one on the object named `to`; an empty name stands for any camera.
+struct CameraCustomBlend {
+    std::string from, to;
+    CameraBlend blend;
+
+    bool operator==(const CameraCustomBlend&) const = default;
+
+    template <class V>
+    static void Fields(V& v) {
+        v("from", &CameraCustomBlend::from);
+        v("to", &CameraCustomBlend::to);
+        v("blend", &CameraCustomBlend::blend);
     }
 };
 

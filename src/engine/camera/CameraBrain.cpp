@@ -6,6 +6,19 @@
 #include "support/log/PlatformLog.h"
 
 namespace engine {
+namespace {
+
+bool Names(const std::string& name, const VirtualCamera* camera) {
+    return name.empty() || (camera && camera->GetSceneObject().Name() == name);
+}
+
+}  // namespace
+
+const CameraBlend& CameraBrain::BlendBetween(const VirtualCamera* from, const VirtualCamera& to) const {
+    for (const CameraCustomBlend& custom : customBlends)
+        if (Names(custom.from, from) && Names(custom.to, &to)) return custom.blend;
+    return blend;
+}
 
 void CameraBrain::AfterUpdate() {
     Camera* camera = GetComponent<Camera>();
@@ -25,7 +38,8 @@ void CameraBrain::AfterUpdate() {
         // A blend cut short starts the next one from what the camera shows now, held still.
         _from = _blending ? nullptr : _active;
         _fromState = camera->State();
-        _blending = _shown && blend.time > 0;
+        _blend = BlendBetween(_active.Get(), *best);
+        _blending = _shown && _blend.time > 0;
         _elapsed = 0;
         _active = best;
     } else if (_blending) {
@@ -37,12 +51,12 @@ void CameraBrain::AfterUpdate() {
     } else {
         if (const VirtualCamera* from = _from.Get(); from && from->IsActiveAndEnabled())
             _fromState = from->State();
-        const float t = _elapsed / blend.time;
+        const float t = _elapsed / _blend.time;
         if (t >= 1) {
             _blending = false;
             camera->Apply(best->State());
         } else {
-            camera->Apply(BlendStates(_fromState, best->State(), Easing::Evaluate(blend.ease, t)));
+            camera->Apply(BlendStates(_fromState, best->State(), Easing::Evaluate(_blend.ease, t)));
         }
     }
     _shown = true;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ComponentTypes.h"
 #include "engine/reflect/FieldCodecs.h"
+#include "game/player/AimCamera.h"
 #include "game/player/AimDrawer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInput.h"
@@ -15,6 +16,7 @@ namespace game {
 
 void RegisterPlayerTypes() {
     using engine::ComponentTypes;
+    ComponentTypes::Register<AimCamera>("AimCamera");
     ComponentTypes::Register<AimDrawer>("AimDrawer");
     ComponentTypes::Register<PlayerInput>("PlayerInput");
     ComponentTypes::Register<Player>("Player");

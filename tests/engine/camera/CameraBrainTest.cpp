@@ -92,6 +92,33 @@ TEST_F(CameraBrainTest, InterruptedBlendStartsFromWhatItShows) {
     ExpectNear(camera.GetTransform().Position(), {2, 4, 0});
 }
 
+// A custom blend is chosen by the names of the cameras blended from and to, an empty name for any,
+// the first that fits; others take the default; the blend chosen holds until it ends.
+TEST_F(CameraBrainTest, CustomBlendsAreChosenByTheCamerasNames) {
+    brain().customBlends = {
+        {"a", "b", {0.5f, Ease::Linear}}, {"", "c", {0, Ease::Linear}}, {"", "b", {2, Ease::Linear}}};
+    Virtual("a", {0, 0, 0}, 1);
+    Frames(1, 0.25f);
+    Virtual("b", {4, 0, 0}, 2);
+    Frames(2, 0.25f);
+    brain().customBlends[0].blend.time = 5;
+    ExpectNear(camera.GetTransform().Position(), {2, 0, 0});
+    Frames(1, 0.25f);
+    EXPECT_FALSE(brain().IsBlending());
+    EXPECT_EQ(camera.GetTransform().Position(), glm::vec3(4, 0, 0));
+
+    VirtualCamera& c = Virtual("c", {4, 8, 0}, 3);
+    Frames(1, 0.25f);
+    EXPECT_EQ(camera.GetTransform().Position(), glm::vec3(4, 8, 0)) << "cut";
+    c.SetEnabled(false);  // back to b from c: the third, over 2 s
+    Frames(3, 0.25f);
+    ExpectNear(camera.GetTransform().Position(), {4, 6, 0});
+    Frames(7, 0.25f);
+    Virtual("d", {0, 0, 0}, 4);  // none names b to d: the default, over 1 s
+    Frames(3, 0.25f);
+    ExpectNear(camera.GetTransform().Position(), {2, 0, 0});
+}
+
 TEST_F(CameraBrainTest, WithoutVirtualCamerasTheCameraStaysPut) {
     camera.GetTransform().SetPosition({1, 2, 3});
     Frames(2, 0.25f);

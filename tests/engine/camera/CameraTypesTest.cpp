@@ -41,7 +41,8 @@ TEST_F(CameraTypesTest, TemplatesSetEveryField) {
         "components": [
             { "type": "Camera", "orthographic": true, "backgroundColor": "#102030", "mainCamera": true,
               "lens": { "fieldOfView": 35, "orthographicSize": 7, "nearClipPlane": 0.1, "farClipPlane": 50 } },
-            { "type": "CameraBrain", "blend": { "time": 1.5, "ease": "EaseOutBounce" } }
+            { "type": "CameraBrain", "blend": { "time": 1.5, "ease": "EaseOutBounce" },
+              "customBlends": [ { "from": "Follow", "to": "", "blend": { "time": 0.25, "ease": "EaseOutQuad" } } ] }
         ],
         "children": [
             { "name": "Player" },
@@ -58,6 +59,8 @@ TEST_F(CameraTypesTest, TemplatesSetEveryField) {
     EXPECT_EQ(camera.backgroundColor, *Color::FromHex("#102030"));
     EXPECT_EQ(camera.lens, (Lens{35, 7, 0.1f, 50}));
     EXPECT_EQ(root.GetComponent<CameraBrain>()->blend, (CameraBlend{1.5f, Ease::EaseOutBounce}));
+    EXPECT_EQ(root.GetComponent<CameraBrain>()->customBlends,
+              (std::vector<CameraCustomBlend>{{"Follow", "", {0.25f, Ease::EaseOutQuad}}}));
 
     const VirtualCamera& follow =
         *root.GetTransform().Find("Follow")->GetSceneObject().GetComponent<VirtualCamera>();
