@@ -17,11 +17,11 @@ class Camera;
 // VirtualCamera), then gives its camera the pose and lens of the one of highest priority. When that
 // one changes, it blends from what the camera showed to the new one over the blend's time in
 // seconds of scaled game time along its ease, following the new camera as it moves; after exactly
-// that time the camera shows the new one exactly. The blend is the first of customBlends naming the
-// camera shown before and the new one (see BlendBetween), else `blend`; it is taken when the switch
-// happens and kept until it ends. The first virtual camera it ever shows is cut to. While no
-// virtual camera is enabled the camera keeps its last pose. Without a Camera on its object it does
-// nothing and says so once on the platform log.
+// that time the camera shows the new one exactly. The blend is the first of customBlends naming
+// the camera shown (or blended to) before and the new one (see BlendBetween), else `blend`; it is
+// taken when the switch happens and kept until it ends. The first virtual camera it ever shows is
+// cut to. While no virtual camera is enabled the camera keeps its last pose. Without a Camera on
+// its object it does nothing and says so once on the platform log.
 class CameraBrain : public Component {
 public:
     CameraBlend blend;

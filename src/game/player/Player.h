@@ -64,7 +64,8 @@ public:
 
     // From the first callback of a throw to its end callback.
     bool IsShooting() const { return _shooting; }
-    // From Shoot until the hook is back (just before OnThrowEnd): IsShooting and the moment before.
+    // From Shoot until the hook is back, just before OnThrowEnd: unlike IsShooting, also between
+    // Shoot and the throw's first callback.
     bool IsHookOut() const { return static_cast<bool>(hookParent); }
     bool IsAiming() const { return _aim; }
     float AimPower() const { return _aimPower; }
