@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -16,6 +18,7 @@ public:
 
     // Draws every triangle with the program in use.
     void Draw() const;
+    std::int64_t TriangleCount() const { return _indexCount / 3; }
 
 private:
     GLuint _vertexArray = 0, _vertices = 0, _indices = 0;

@@ -131,6 +131,7 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
     }
     _lighting.ambient = LinearRgb(RenderSettings::Current().ambientColor);
 
+    _counts = {};
     glEnable(GL_MULTISAMPLE);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
@@ -146,6 +147,7 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     _ui.Draw(drawableSize);
+    _counts += _ui.LastDraw();
     for (const RenderView& view : views)
         if (view.overlay && view.root) DrawView(view, drawableSize);
     glDisable(GL_SCISSOR_TEST);
@@ -246,6 +248,7 @@ void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderVie
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.Vertices().size() * sizeof(ColorVertex)),
                  _batch.Vertices().data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_batch.Vertices().size()));
+    _counts.Add(static_cast<std::int64_t>(_batch.Vertices().size() / 3));
     glEnable(GL_CULL_FACE);
 }
 
@@ -270,6 +273,7 @@ void Renderer::DrawSky(const RenderView& view, float aspect) {
     glUniform1f(_skyProgram.Uniform("u_topElevation"), sky.UsableTopElevation());
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    _counts.Add(1);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
@@ -306,7 +310,9 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProje
     // A flat shape (disc, plane) shows from both sides.
     const bool twoSided = renderer.mesh == MeshKind::Disc || renderer.mesh == MeshKind::Plane;
     if (twoSided) glDisable(GL_CULL_FACE);
-    MeshFor({renderer.mesh, material.shading, HeightOverWidth(renderer)}).Draw();
+    const GlMesh& mesh = MeshFor({renderer.mesh, material.shading, HeightOverWidth(renderer)});
+    mesh.Draw();
+    _counts.Add(mesh.TriangleCount());
     if (twoSided) glEnable(GL_CULL_FACE);
 }
 
@@ -333,6 +339,7 @@ void Renderer::DrawWater(const WaterSurface& water, const glm::mat4& viewProject
     glUniform2f(_waterProgram.Uniform("u_hazeRange"), SEA_HAZE_START, hazeEnd);
     glDisable(GL_CULL_FACE);
     _waterGrid->Draw();
+    _counts.Add(_waterGrid->TriangleCount());
     glEnable(GL_CULL_FACE);
 }
 

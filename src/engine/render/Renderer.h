@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/ColorBatch.h"
+#include "engine/render/DrawCounts.h"
 #include "engine/render/GlMesh.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/Material.h"
@@ -52,6 +53,8 @@ public:
     void Render(World& world, std::span<const RenderView> views, glm::ivec2 drawableSize);
 
     UiRenderer& Ui() { return _ui; }
+    // What the last Render call submitted, the UI and the overlays included.
+    const DrawCounts& LastFrame() const { return _counts; }
 
     // The pixels of the framebuffer bound now (the frame just drawn), rows from the top.
     static PixelImage ReadPixels(glm::ivec2 size);
@@ -94,6 +97,7 @@ private:
     std::map<MeshKey, std::unique_ptr<GlMesh>> _meshes;
     std::unique_ptr<GlMesh> _waterGrid;
     Lighting _lighting;
+    DrawCounts _counts;
     std::vector<const MeshRenderer*> _found;
     std::vector<DirectionalLight*> _lights;
     std::vector<WaterSurface*> _seas;

@@ -114,6 +114,7 @@ void UiRenderer::AddGlyphs(const TextDraw& text, glm::vec2 offset, const Color& 
 }
 
 void UiRenderer::Draw(glm::ivec2 drawableSize) {
+    _counts = {};
     Canvas::LayoutAll();
     for (Canvas* canvas : Canvas::All()) {
         for (Graphic* graphic : canvas->DrawList()) {
@@ -155,6 +156,7 @@ void UiRenderer::Flush(glm::ivec2 drawableSize) {
         glUniform1i(_program.Uniform("u_textureMode"), run.textureMode);
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+        _counts.Add(static_cast<std::int64_t>(run.count / 3));
     }
     _vertices.clear();
     _runs.clear();

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/render/DrawCounts.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/PixelImage.h"
@@ -46,6 +47,8 @@ public:
     void Add(const ImageDraw& image);
     void Add(const TextDraw& text);
     void Flush(glm::ivec2 drawableSize);
+    // What the flushes since the last Draw began submitted.
+    const DrawCounts& LastDraw() const { return _counts; }
 
 private:
     struct Vertex {
@@ -75,6 +78,7 @@ private:
     std::vector<Run> _runs;
     std::map<std::string, std::optional<Sprite>> _sprites;
     SpriteLoader _loadSprite;
+    DrawCounts _counts;
 };
 
 }  // namespace engine
