@@ -66,6 +66,7 @@ public:
         _world->AddStageCallback(engine::FrameStage::Render, [this](engine::World& world) {
             const auto start = Clock::now();
             engine::CollectCameraViews(world, _views);
+            Window().BeginFrame();
             Renderer().Render(world, _views, Window().DrawableSize());
             _submission += Clock::now() - start;
         });
@@ -232,6 +233,7 @@ void FloorFrame(benchmark::State& state) {
     const auto start = Clock::now();
     int frames = 0;
     for (auto _ : state) {
+        game.Window().BeginFrame();
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_SCISSOR_TEST);
         glEnable(GL_DEPTH_TEST);
