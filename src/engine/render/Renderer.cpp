@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -23,6 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneQuery.h"
 #include "engine/render/SeaGrid.h"
+#include "engine/render/SkyRows.h"
 #include "engine/render/WaveShader.h"
 #include "support/log/PlatformLog.h"
 
@@ -209,7 +211,7 @@ void Renderer::DrawView(const RenderView& view, glm::ivec2 drawableSize) {
         DrawShadows(viewProjection);
     }
     for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection);
-    if (!view.overlay) DrawSky(view, aspect);
+    if (!view.overlay) DrawSky(view, aspect, origin, size);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -252,7 +254,26 @@ void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderVie
     glEnable(GL_CULL_FACE);
 }
 
-void Renderer::DrawSky(const RenderView& view, float aspect) {
+void Renderer::DrawSky(const RenderView& view, float aspect, glm::ivec2 origin, glm::ivec2 size) {
+    // Below the far edge of the highest sea every pixel is sea already: the sky's pixels there would
+    // all fail the depth test, so only the rows above it are drawn.
+    std::optional<float> seaEdge;
+    for (const WaterSurface* sea : _seas) {
+        const std::optional<float> edge = SeaFarEdgeY(view, aspect, sea->GetTransform().Position().y);
+        if (!edge) {
+            seaEdge.reset();
+            break;
+        }
+        seaEdge = seaEdge ? std::max(*seaEdge, *edge) : *edge;
+    }
+    if (seaEdge) {
+        // A couple of rows of margin for the rasteriser's rounding at the edge.
+        constexpr int MARGIN_ROWS = 2;
+        const float row = (*seaEdge + 1) / 2 * static_cast<float>(size.y);
+        const int from = std::clamp(static_cast<int>(std::floor(row)) - MARGIN_ROWS, 0, size.y);
+        if (from >= size.y) return;
+        glScissor(origin.x, origin.y + from, size.x, size.y - from);
+    }
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     _skyProgram.Use();
@@ -276,6 +297,7 @@ void Renderer::DrawSky(const RenderView& view, float aspect) {
     _counts.Add(1);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
+    glScissor(origin.x, origin.y, size.x, size.y);
 }
 
 void Renderer::DrawShadows(const glm::mat4& viewProjection) {

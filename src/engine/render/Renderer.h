@@ -84,7 +84,7 @@ private:
     // Whether the view draws that mesh: an overlay its own subtree, a world view all but the
     // overlays' subtrees.
     bool Shows(const RenderView& view, const MeshRenderer& renderer) const;
-    void DrawSky(const RenderView& view, float aspect);
+    void DrawSky(const RenderView& view, float aspect, glm::ivec2 origin, glm::ivec2 size);
     void DrawShadows(const glm::mat4& viewProjection);
     void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
     void DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view);

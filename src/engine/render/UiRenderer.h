@@ -56,6 +56,8 @@ private:
         glm::vec4 color, shape, fill;
     };
     struct Run {
+        // Whether its quads need the shape's maths (rounded corners, a radial fill).
+        bool shaped;
         std::int32_t textureMode;
         GLuint texture;
         std::size_t first, count;
@@ -71,7 +73,7 @@ private:
               const glm::vec4& shape, glm::vec2 shapeStep, const glm::vec4& fill, std::int32_t textureMode,
               GLuint texture);
 
-    GlProgram _program;
+    GlProgram _program, _plainProgram;
     GlyphCache _glyphs;
     GLuint _vertexArray = 0, _buffer = 0;
     std::vector<Vertex> _vertices;
