@@ -100,7 +100,6 @@ Renderer::Renderer(GlslDialect dialect)
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(ColorVertex, corner)));
     glBindVertexArray(0);
-    _waterGrid = std::make_unique<GlMesh>(MakeSeaGrid(SeaGridLayout{}));
 }
 
 Renderer::~Renderer() {
@@ -207,7 +206,7 @@ void Renderer::DrawView(const RenderView& view, glm::ivec2 drawableSize) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     if (!view.overlay) {
-        for (const WaterSurface* sea : _seas) DrawWater(*sea, viewProjection, view);
+        for (std::size_t sea = 0; sea < _seas.size(); ++sea) DrawWater(sea, viewProjection, view);
         DrawShadows(viewProjection);
     }
     for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection);
@@ -338,7 +337,31 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProje
     if (twoSided) glEnable(GL_CULL_FACE);
 }
 
-void Renderer::DrawWater(const WaterSurface& water, const glm::mat4& viewProjection, const RenderView& view) {
+const GlMesh& Renderer::SeaMeshFor(std::size_t sea, const glm::mat4& viewProjection, const RenderView& view) {
+    if (_seaMeshes.size() < _seas.size()) _seaMeshes.resize(_seas.size());
+    const WaterSurface& water = *_seas[sea];
+    SeaMesh& cached = _seaMeshes[sea];
+    const glm::vec3 centre = water.GetTransform().Position();
+    const float lift = std::abs(water.waveHeight);
+    if (cached.mesh && cached.worldToClip == viewProjection && cached.centre == centre && cached.lift == lift)
+        return *cached.mesh;
+    const std::vector<glm::vec2> footprint = SeaFootprint(viewProjection, centre.y, lift);
+    const SeaGridLayout layout;
+    const Mesh grid =
+        MakeSeaGrid(layout, footprint, {view.position.x, view.position.z}, {centre.x, centre.z}, layout.cell);
+    if (cached.mesh)
+        cached.mesh->Upload(grid);
+    else
+        cached.mesh = std::make_unique<GlMesh>(grid);
+    cached.worldToClip = viewProjection;
+    cached.centre = centre;
+    cached.lift = lift;
+    return *cached.mesh;
+}
+
+void Renderer::DrawWater(std::size_t sea, const glm::mat4& viewProjection, const RenderView& view) {
+    const WaterSurface& water = *_seas[sea];
+    const GlMesh& grid = SeaMeshFor(sea, viewProjection, view);
     _waterProgram.Use();
     SetWaveUniforms(_waterProgram, water.Uniforms());
     const glm::vec3 centre = water.GetTransform().Position();
@@ -360,8 +383,8 @@ void Renderer::DrawWater(const WaterSurface& water, const glm::mat4& viewProject
     const float hazeEnd = std::max(SEA_HAZE_START + 1, view.farClip * SEA_HAZE_END_OF_FAR_PLANE);
     glUniform2f(_waterProgram.Uniform("u_hazeRange"), SEA_HAZE_START, hazeEnd);
     glDisable(GL_CULL_FACE);
-    _waterGrid->Draw();
-    _counts.Add(_waterGrid->TriangleCount());
+    grid.Draw();
+    _counts.Add(grid.TriangleCount());
     glEnable(GL_CULL_FACE);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <span>
 #include <tuple>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/render/ColorBatch.h"
@@ -88,14 +90,24 @@ private:
     void DrawShadows(const glm::mat4& viewProjection);
     void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
     void DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view);
-    void DrawWater(const WaterSurface& water, const glm::mat4& viewProjection, const RenderView& view);
+    void DrawWater(std::size_t sea, const glm::mat4& viewProjection, const RenderView& view);
 
     GlProgram _meshProgram, _waterProgram, _skyProgram, _colorProgram;
     GLuint _emptyVertexArray = 0, _colorVertexArray = 0, _colorBuffer = 0;
     ColorBatch _batch;
     UiRenderer _ui;
     std::map<MeshKey, std::unique_ptr<GlMesh>> _meshes;
-    std::unique_ptr<GlMesh> _waterGrid;
+    // The grid of each sea as a view saw it last (the order of _seas), made again when the view,
+    // the water's place or its wave height changes.
+    struct SeaMesh {
+        glm::mat4 worldToClip{0};
+        glm::vec3 centre{0};
+        float lift = -1;
+        std::unique_ptr<GlMesh> mesh;
+    };
+    const GlMesh& SeaMeshFor(std::size_t sea, const glm::mat4& viewProjection, const RenderView& view);
+
+    std::vector<SeaMesh> _seaMeshes;
     Lighting _lighting;
     DrawCounts _counts;
     std::vector<const MeshRenderer*> _found;
