@@ -62,6 +62,9 @@ glm::vec2 RangeWithin(std::span<const glm::vec2> outline, float z0, float z1) {
     return range;
 }
 
+// Columns of the farthest rows take every 2^6-th fine line at most.
+constexpr int MAX_COLUMN_LEVEL = 6;
+
 }  // namespace
 
 std::vector<float> SeaGridLines(float fineFrom, float fineTo, float cell, float growth, float low,
@@ -136,19 +139,65 @@ Mesh MakeSeaGrid(const SeaGridLayout& layout, std::span<const glm::vec2> footpri
         }
         return index;
     };
+    // How coarse each row's columns are: every 2^level-th fine line, the level growing by one each
+    // time the row's distance from the camera doubles past the fine reach.
+    const float fineFrom = from.x + layout.fineX.x - 1e-3f, fineTo = from.x + layout.fineX.y + 1e-3f;
+    const auto levelOf = [&](std::size_t row) {
+        const float near = zs[row] <= from.y && from.y <= zs[row + 1]
+                               ? 0
+                               : std::min(std::abs(zs[row] - from.y), std::abs(zs[row + 1] - from.y));
+        int level = 0;
+        for (float reach = layout.fineReach; near >= reach && level < MAX_COLUMN_LEVEL; reach *= 2) ++level;
+        return level;
+    };
+    const auto kept = [&](std::size_t column, int level) {
+        if (column == 0 || column + 1 == xs.size() || xs[column] < fineFrom || xs[column] > fineTo)
+            return true;
+        const auto line = static_cast<std::int64_t>(std::llround(xs[column] / layout.cell));
+        return line % (std::int64_t{1} << level) == 0;
+    };
+    std::vector<int> levels(zs.size() - 1);
+    for (std::size_t row = 0; row + 1 < zs.size(); ++row) levels[row] = levelOf(row);
+    std::vector<std::uint32_t> bottom, top;
     for (std::size_t row = 0; row + 1 < zs.size(); ++row) {
         const glm::vec2 range =
             RangeWithin(footprint, zs[row] + centre.y - margin, zs[row + 1] + centre.y + margin);
         if (range.x > range.y) continue;
-        // The columns that overlap [range.x - margin, range.y + margin].
+        // Each edge between two rows has the finer row's vertices, which the coarser row's cells take
+        // into their sides, so that no crack opens where the waves lift them.
+        const int level = levels[row];
+        const int bottomLevel = row > 0 ? std::min(level, levels[row - 1]) : level;
+        const int topLevel = row + 2 < zs.size() ? std::min(level, levels[row + 1]) : level;
+        // The cells that overlap [range.x - margin, range.y + margin].
         const float left = range.x - margin - centre.x, right = range.y + margin - centre.x;
         auto column = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), left) - xs.begin());
         column = column > 0 ? column - 1 : 0;
-        for (; column + 1 < xs.size() && xs[column] < right; ++column) {
-            const std::uint32_t a = vertex(row, column), b = vertex(row, column + 1),
-                                c = vertex(row + 1, column), d = vertex(row + 1, column + 1);
-            // cross(c - a, d - a) and cross(d - a, b - a) both point up.
-            grid.indices.insert(grid.indices.end(), {a, c, d, a, d, b});
+        while (column > 0 && !kept(column, level)) --column;
+        while (column + 1 < xs.size() && xs[column] < right) {
+            std::size_t end = column + 1;
+            while (!kept(end, level)) ++end;
+            bottom.clear();
+            top.clear();
+            for (std::size_t at = column; at <= end; ++at) {
+                if (kept(at, bottomLevel)) bottom.push_back(vertex(row, at));
+                if (kept(at, topLevel)) top.push_back(vertex(row + 1, at));
+            }
+            // Zipped from left to right along both edges, each triangle wound to face up; a plain cell
+            // gets the two triangles of old, split from its lower left to its upper right corner.
+            std::size_t b = 0, t = 0;
+            while (b + 1 < bottom.size() || t + 1 < top.size()) {
+                const bool alongBottom = t + 1 == top.size() ||
+                                         (b + 1 < bottom.size() && grid.vertices[bottom[b + 1]].position.x <
+                                                                       grid.vertices[top[t + 1]].position.x);
+                if (alongBottom) {
+                    grid.indices.insert(grid.indices.end(), {bottom[b], top[t], bottom[b + 1]});
+                    ++b;
+                } else {
+                    grid.indices.insert(grid.indices.end(), {bottom[b], top[t], top[t + 1]});
+                    ++t;
+                }
+            }
+            column = end;
         }
     }
     return grid;

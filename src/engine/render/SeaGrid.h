@@ -16,7 +16,9 @@ namespace engine {
 // camera sees the sea at a grazing angle, a few large cells reach the far plane. The lines stay on
 // multiples of `cell` from the water's object, so that the near facets do not swim as the camera
 // moves. Beyond the fine span the renderer flattens the waves (they would alias on the coarse
-// cells), so everything that floats must stay within it.
+// cells), so everything that floats must stay within it. Rows of cells further ahead or behind than
+// `fineReach` take fewer of the fine span's columns, half as many each time the distance doubles,
+// their edges sharing the finer row's vertices, so that no crack opens between them.
 struct SeaGridLayout {
     float cell = 1;
     // Fine span along x and along z (from, to) from the camera's spot. Reaching further ahead (+z)
@@ -24,6 +26,7 @@ struct SeaGridLayout {
     glm::vec2 fineX{-18, 18};
     glm::vec2 fineZ{-4, 52};
     float growth = 1.3f;
+    float fineReach = 26;
 };
 
 // The grid's line positions along one axis, strictly increasing, the first at or below `low` and the
@@ -40,7 +43,8 @@ std::vector<glm::vec2> SeaFootprint(const glm::mat4& worldToClip, float height, 
 
 // The grid's cells that overlap the footprint (grown by `margin` on every side), as a mesh around
 // `centre` (the water's object on the plane): a vertex per line crossing used, at height 0, normals
-// up, two triangles per cell wound to face +Y (see Mesh). Empty for an empty footprint.
+// up, the triangles wound to face +Y (see Mesh), tiling the cells without gaps or overlaps. Empty for
+// an empty footprint.
 Mesh MakeSeaGrid(const SeaGridLayout& layout, std::span<const glm::vec2> footprint, glm::vec2 camera,
                  glm::vec2 centre, float margin);
 

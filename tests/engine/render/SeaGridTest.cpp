@@ -1,8 +1,12 @@
 #include "engine/render/SeaGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -91,9 +95,21 @@ struct SeaView {
 
 class SeaGridViewTest : public testing::TestWithParam<glm::vec3> {};
 
-// The grid of what a view sees: cells face up, every point of the plane that the view sees lies in
-// a cell, no cell lies wholly beyond the far plane, and the near cells are the fine ones, on
-// multiples of the cell from the water's object.
+// Whether (x, z) lies in the triangle's outline on the plane: with a positive `slack` edges
+// included, with a negative one only well inside.
+bool Inside(glm::vec2 p, const std::array<glm::vec2, 3>& t, float slack) {
+    const auto side = [](glm::vec2 o, glm::vec2 u, glm::vec2 v) {
+        return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+    };
+    const float d1 = side(p, t[0], t[1]), d2 = side(p, t[1], t[2]), d3 = side(p, t[2], t[0]);
+    const bool negative = d1 < -slack || d2 < -slack || d3 < -slack;
+    const bool positive = d1 > slack || d2 > slack || d3 > slack;
+    return !(negative && positive);
+}
+
+// The grid of what a view sees: triangles face up and overlap nowhere, every point of the plane that
+// the view sees lies in one, none lies wholly beyond the far plane, and near the camera they are the
+// fine cells, on multiples of the cell from the water's object, split corner to corner.
 TEST_P(SeaGridViewTest, CoversWhatTheViewSeesAndLittleElse) {
     const SeaView seen(GetParam(), {25.8f, 0, 0});
     const glm::vec2 centre{0.5f, -2};
@@ -103,38 +119,61 @@ TEST_P(SeaGridViewTest, CoversWhatTheViewSeesAndLittleElse) {
     const engine::Mesh grid = engine::MakeSeaGrid(
         layout, footprint, {seen.view.position.x, seen.view.position.z}, centre, layout.cell);
     ASSERT_GT(grid.TriangleCount(), 0u);
-    // Less than a whole grid out to the far plane on every side would have.
-    EXPECT_LT(grid.TriangleCount(), 6000u);
-    std::vector<std::pair<glm::vec2, glm::vec2>> cells;
-    for (std::size_t i = 0; i < grid.indices.size(); i += 6) {
+    // Far fewer than a grid of fine cells out to the far plane would have.
+    EXPECT_LT(grid.TriangleCount(), 4000u);
+    std::vector<std::array<glm::vec2, 3>> triangles;
+    for (std::size_t i = 0; i < grid.indices.size(); i += 3) {
         const glm::vec3 a = grid.vertices[grid.indices[i]].position,
-                        c = grid.vertices[grid.indices[i + 1]].position,
-                        d = grid.vertices[grid.indices[i + 2]].position;
-        ASSERT_GT(glm::cross(c - a, d - a).y, 0) << "triangle " << i / 3 << " faces down or is degenerate";
-        cells.push_back({glm::vec2(a.x, a.z) + centre, glm::vec2(d.x, d.z) + centre});
+                        b = grid.vertices[grid.indices[i + 1]].position,
+                        c = grid.vertices[grid.indices[i + 2]].position;
+        ASSERT_GT(glm::cross(b - a, c - a).y, 0) << "triangle " << i / 3 << " faces down or is degenerate";
+        triangles.push_back(
+            {glm::vec2(a.x, a.z) + centre, glm::vec2(b.x, b.z) + centre, glm::vec2(c.x, c.z) + centre});
         float nearest = 1e9f;
-        for (const glm::vec2 corner :
-             {cells.back().first, cells.back().second, glm::vec2(cells.back().first.x, cells.back().second.y),
-              glm::vec2(cells.back().second.x, cells.back().first.y)}) {
+        for (const glm::vec2 corner : triangles.back()) {
             const glm::vec4 inCamera = seen.view.worldToCamera * glm::vec4(corner.x, 0, corner.y, 1);
             nearest = std::min(nearest, inCamera.z);
         }
-        EXPECT_LT(nearest, seen.view.farClip + 2 * layout.cell) << "a cell beyond the far plane";
+        EXPECT_LT(nearest, seen.view.farClip + 2 * layout.cell) << "a triangle beyond the far plane";
     }
     for (float y = -1; y <= 1; y += 0.02f)
         for (float x = -1; x <= 1; x += 0.1f) {
             const auto at = seen.Seen(x, y);
             if (!at) continue;
-            const bool covered = std::any_of(cells.begin(), cells.end(), [&](const auto& cell) {
-                return at->x >= cell.first.x && at->x <= cell.second.x && at->y >= cell.first.y &&
-                       at->y <= cell.second.y;
-            });
-            EXPECT_TRUE(covered) << "device " << x << ", " << y << " sees " << at->x << ", " << at->y;
+            const auto holding = std::count_if(triangles.begin(), triangles.end(),
+                                               [&](const auto& t) { return Inside(*at, t, 1e-4f); });
+            const auto holdingWithin = std::count_if(triangles.begin(), triangles.end(),
+                                                     [&](const auto& t) { return Inside(*at, t, -1e-4f); });
+            EXPECT_GE(holding, 1) << "device " << x << ", " << y << " sees " << at->x << ", " << at->y;
+            EXPECT_LE(holdingWithin, 1) << "triangles overlap at " << at->x << ", " << at->y;
         }
-    // Near the camera's spot the cells are the fine ones, on the water object's multiples of the cell.
-    const glm::vec2 ahead{seen.view.position.x, seen.view.position.z + 12};
-    for (const auto& [low, high] : cells)
-        if (ahead.x >= low.x && ahead.x <= high.x && ahead.y >= low.y && ahead.y <= high.y) {
+    // No crack where the waves lift the vertices: an edge that one triangle alone has lies on the
+    // grid's outline, with no triangle beyond it (a coarse cell's edge along finer neighbours, a
+    // T-junction, would have them).
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> uses;
+    for (std::size_t i = 0; i < grid.indices.size(); i += 3)
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t u = grid.indices[i + k], v = grid.indices[i + (k + 1) % 3];
+            ++uses[{std::min(u, v), std::max(u, v)}];
+        }
+    for (const auto& [edge, count] : uses) {
+        if (count != 1) continue;
+        const glm::vec3 u = grid.vertices[edge.first].position, v = grid.vertices[edge.second].position;
+        const glm::vec2 middle = glm::vec2(u.x + v.x, u.z + v.z) / 2.0f + centre;
+        const glm::vec2 across = glm::normalize(glm::vec2(-(v.z - u.z), v.x - u.x)) * 1e-2f;
+        int sides = 0;
+        for (const glm::vec2 side : {middle + across, middle - across})
+            sides += std::any_of(triangles.begin(), triangles.end(),
+                                 [&](const auto& t) { return Inside(side, t, 1e-6f); });
+        EXPECT_EQ(sides, 1) << "an edge inside the grid that one triangle alone has, at " << middle.x << ", "
+                            << middle.y;
+    }
+    const glm::vec2 ahead =
+        glm::vec2(seen.view.position.x, seen.view.position.z + 12) + glm::vec2(0.3f, 0.6f);
+    for (const auto& t : triangles)
+        if (Inside(ahead, t, 1e-4f)) {
+            const glm::vec2 low = glm::min(t[0], glm::min(t[1], t[2])),
+                            high = glm::max(t[0], glm::max(t[1], t[2]));
             EXPECT_NEAR(high.x - low.x, layout.cell, 1e-4f);
             EXPECT_NEAR(high.y - low.y, layout.cell, 1e-4f);
             EXPECT_NEAR(std::remainder(low.x - centre.x, layout.cell), 0, 1e-3f);
