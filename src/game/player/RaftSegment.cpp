@@ -66,17 +66,32 @@ void RaftSegment::Grow() {
 }
 
 void RaftSegment::Hit() {
-    engine::Transform& transform = GetTransform();
     // A fresh shake starts from where the last one would have ended, never from an offset.
     _shake.Complete();
     const float angle = support::Random::Range(0.0f, 6.2831853f);
-    _shake = engine::TweenPunchLocalPosition(
-        transform, glm::vec3(std::cos(angle), 0, std::sin(angle)) * hitShake.Get(), hitTime.Get());
-    _flashTween.Kill();
+    _shakeFrom = GetTransform().LocalPosition();
+    _shakeAway = glm::vec3(std::cos(angle), 0, std::sin(angle)) * hitShake.Get();
+    // Both tweens are made once and restarted on every bite, which comes every few frames.
+    if (_shake.IsActive()) {
+        _shake.Restart();
+    } else {
+        _shake = engine::TweenPunch<float>(
+                     *this, [] { return 0.0f; },
+                     [this](const float& punch) {
+                         GetTransform().SetLocalPosition(_shakeFrom + _shakeAway * punch);
+                     },
+                     1.0f, hitTime.Get())
+                     .Keep();
+    }
     Flash(1);
-    _flashTween = engine::TweenValue<float>(
-        *this, [this] { return _flash; }, [this](const float& amount) { Flash(amount); }, 0.0f,
-        hitTime.Get());
+    if (_flashTween.IsActive()) {
+        _flashTween.Restart();
+    } else {
+        _flashTween = engine::TweenValue<float>(
+                          *this, [this] { return _flash; }, [this](const float& amount) { Flash(amount); },
+                          0.0f, hitTime.Get())
+                          .Keep();
+    }
 }
 
 float RaftSegment::Wear() const {

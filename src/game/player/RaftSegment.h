@@ -114,6 +114,8 @@ private:
     glm::vec3 _restScale{1, 1, 1};
     std::vector<std::pair<engine::Ref<engine::MeshRenderer>, engine::Color>> _meshColors;
     float _flash = 0;
+    // The bite's shake: from _shakeFrom out along _shakeAway and back.
+    glm::vec3 _shakeFrom{0}, _shakeAway{0};
     engine::Tween _grow, _shake, _flashTween;
 };
 
