@@ -24,9 +24,9 @@ struct SeaGridLayout {
     // Fine span along x and along z (from, to) from the camera's spot. Reaching further ahead (+z)
     // than behind, since the camera looks forward from behind the raft.
     glm::vec2 fineX{-18, 18};
-    glm::vec2 fineZ{-4, 52};
+    glm::vec2 fineZ{-4, 40};
     float growth = 1.3f;
-    float fineReach = 26;
+    float fineReach = 16;
 };
 
 // The grid's line positions along one axis, strictly increasing, the first at or below `low` and the
