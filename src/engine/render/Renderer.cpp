@@ -265,11 +265,13 @@ void Renderer::DrawSky(const RenderView& view, float aspect, glm::ivec2 origin, 
         }
         seaEdge = seaEdge ? std::max(*seaEdge, *edge) : *edge;
     }
-    if (seaEdge) {
+    if (seaEdge && std::isfinite(*seaEdge)) {
         // A couple of rows of margin for the rasteriser's rounding at the edge.
         constexpr int MARGIN_ROWS = 2;
-        const float row = (*seaEdge + 1) / 2 * static_cast<float>(size.y);
-        const int from = std::clamp(static_cast<int>(std::floor(row)) - MARGIN_ROWS, 0, size.y);
+        // A view looking nearly straight down or up puts the edge far off the viewport.
+        const float row =
+            std::clamp((*seaEdge + 1) / 2 * static_cast<float>(size.y), 0.0f, static_cast<float>(size.y));
+        const int from = std::max(static_cast<int>(std::floor(row)) - MARGIN_ROWS, 0);
         if (from >= size.y) return;
         glScissor(origin.x, origin.y + from, size.x, size.y - from);
     }
