@@ -139,6 +139,7 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _depthWritten = false;
 
     _overlayRoots.clear();
     for (const RenderView& view : views)
@@ -172,7 +173,9 @@ void Renderer::DrawView(const RenderView& view, glm::ivec2 drawableSize) {
     glViewport(origin.x, origin.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     glScissor(origin.x, origin.y, size.x, size.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The frame's first view finds the depth that Render cleared untouched.
+    if (_depthWritten) glClear(GL_DEPTH_BUFFER_BIT);
+    _depthWritten = true;
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     const glm::mat4 viewProjection = ClipProjection(view, aspect) * view.worldToCamera;
 

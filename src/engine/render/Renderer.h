@@ -110,6 +110,8 @@ private:
     std::vector<SeaMesh> _seaMeshes;
     Lighting _lighting;
     DrawCounts _counts;
+    // Whether a view has drawn into the depth buffer since the frame's clear.
+    bool _depthWritten = false;
     std::vector<const MeshRenderer*> _found;
     std::vector<DirectionalLight*> _lights;
     std::vector<WaterSurface*> _seas;
