@@ -35,6 +35,7 @@ void RenderDemoFrames(benchmark::State& state, bool scene) {
     Clock::duration submission{};
     world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
         const auto start = Clock::now();
+        window->BeginFrame();
         renderer.Render(current, {&view, 1}, window->DrawableSize());
         submission += Clock::now() - start;
     });

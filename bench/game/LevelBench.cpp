@@ -7,7 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
 #include "AllocationCounter.h"
+#include "app/AppOptions.h"
+#include "app/GameStart.h"
+#include "app/launch/StartLevel.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameFlushedPreferences.h"
@@ -75,7 +80,8 @@ void WriteLevel(const Scratch& scratch, int sharks, int items) {
         {"children",
          {{{"name", "SpawnLine"}, {"position", {0, 0, 30}}},
           {{"name", "Water"}, {"components", {{{"type", "WaterSurface"}, {"waveHeight", 0.2}}}}}}}};
-    for (int id = 1; id <= 15; ++id)
+    // Whichever level the record's sequence comes to, it is this one.
+    for (const std::int32_t id : app::CatalogueIds(app::ReadLevelCatalogue(app::DefaultResourceRoots())))
         scratch.Write("Resources/Levels/Level" + std::to_string(id) + ".json", level.dump());
     nlohmann::json raft = nlohmann::json::parse(std::ifstream(fs::path(DW_SOURCE_RESOURCES) / "Raft.json"));
     for (auto& component : raft["components"])
@@ -118,16 +124,32 @@ void PlayLevel(benchmark::State& state, int sharks, int items) {
         ui::ControllerOf(*game::G::Instance()).GetOrCreateWindow<ui::StartWindow>()->PlayClick();
         for (int i = 0; i < WARM_UP_FRAMES; ++i) world.Step(STEP);
         game::Level& level = *game::G::Instance()->Session().Level();
-
+        // What the case's name says, before and after the measured frames: `items` scattered and at
+        // most the board and the cup of the spawn attempts that every level makes as play starts.
+        const auto check = [&](const char* when) {
+            const auto sharksNow = static_cast<int>(level.Enemies().size());
+            const auto itemsNow = static_cast<int>(level.Boards().size());
+            const bool playing = game::G::Instance()->Session().GetState() == game::Session::State::Playing;
+            state.counters["sharks"] = sharksNow;
+            state.counters["items"] = itemsNow;
+            state.counters["playing"] = playing;
+            if (sharksNow == sharks && itemsNow >= items && itemsNow <= items + 2 && playing) return true;
+            state.SkipWithError(
+                fmt::format("{} the level has {} sharks and {} items and is {}in play, not {} and {} in play",
+                            when, sharksNow, itemsNow, playing ? "" : "not ", sharks, items)
+                    .c_str());
+            return false;
+        };
+        if (!check("before the measured frames")) {
+            support::PlatformLog::SetEcho(echo);
+            return;
+        }
         const std::uint64_t before = bench::AllocationCount();
         for (auto _ : state) world.Step(STEP);
         const std::uint64_t allocations = bench::AllocationCount() - before;
         state.counters["allocs/frame"] =
             static_cast<double>(allocations) / static_cast<double>(state.iterations());
-        state.counters["sharks"] = static_cast<double>(level.Enemies().size());
-        state.counters["items"] = static_cast<double>(level.Boards().size());
-        state.counters["playing"] =
-            game::G::Instance()->Session().GetState() == game::Session::State::Playing;
+        check("after the measured frames");
     }
     support::PlatformLog::SetEcho(echo);
 }

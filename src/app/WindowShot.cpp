@@ -129,6 +129,7 @@ int RunWindowShot(const AppOptions& options, const GameOptions& game, const Wind
     std::vector<engine::RenderView> views;
     world.AddStageCallback(engine::FrameStage::Render, [&](engine::World& current) {
         engine::CollectCameraViews(current, views);
+        window->BeginFrame();
         renderer->Render(current, views, window->DrawableSize());
     });
     const GameStart start(world, options, game, dataDir);
@@ -169,6 +170,7 @@ int RunWindowShot(const AppOptions& options, const GameOptions& game, const Wind
             return 1;
         }
         if (frame == shotFrame) {
+            window->EndFrame();
             const engine::PixelImage image = engine::Renderer::ReadPixels(window->DrawableSize());
             std::string error;
             if (!engine::WritePng(image, options.screenshot, error)) {

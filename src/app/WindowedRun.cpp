@@ -104,6 +104,7 @@ private:
             // A scene without a camera (the demo) is seen from the demo's view.
             if (_views.empty() && _options.demo) _views.push_back(engine::demo::ShowcaseView());
         }
+        _window.BeginFrame();
         _renderer.Render(_world, _views, _window.DrawableSize());
     }
 
@@ -123,6 +124,7 @@ int Screenshot(engine::World& world, WindowedGame& game, engine::RenderWindow& w
     for (std::uint64_t frame = 1; frame <= frames && !game.PumpEvents().quit; ++frame) {
         game.Frame([&] { world.Step(engine::FixedStepDriver::STEP_SECONDS); });
         if (frame == frames) {
+            window.EndFrame();
             const engine::PixelImage image = engine::Renderer::ReadPixels(window.DrawableSize());
             std::string error;
             if (!engine::WritePng(image, options.screenshot, error)) {

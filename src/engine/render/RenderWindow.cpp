@@ -3,43 +3,36 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace engine {
 
 namespace {
 
-void AskForContext(std::int32_t samples) {
+void AskForContext() {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 bool IsSoftwareRasteriser(const std::string& renderer) {
     return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
 }
 
+// Frames that the GL takes longer than this to finish are given up waiting for, so that a hung
+// driver cannot hang the loop.
+constexpr GLuint64 FRAME_WAIT_NANOSECONDS = 1'000'000'000;
+
 }  // namespace
 
 std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowOptions& options, std::string& error) {
-    auto window = OpenWithSamples(options, options.samples, error);
-    // Which rasteriser serves shows only once a context exists; on a software one the window is made
-    // again with its own sample count.
-    if (window && options.softwareSamples != options.samples &&
-        IsSoftwareRasteriser(window->RendererName()) && window->Samples() != options.softwareSamples) {
-        window.reset();
-        window = OpenWithSamples(options, options.softwareSamples, error);
-    }
-    return window;
-}
-
-std::unique_ptr<RenderWindow> RenderWindow::OpenWithSamples(const WindowOptions& options,
-                                                            std::int32_t requested, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no video driver: {}", SDL_GetError());
         return nullptr;
@@ -47,38 +40,98 @@ std::unique_ptr<RenderWindow> RenderWindow::OpenWithSamples(const WindowOptions&
     std::unique_ptr<RenderWindow> window(new RenderWindow());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    // Multisampled first; a driver without it gets a plain context rather than none.
-    for (const std::int32_t samples : {requested, 0}) {
-        AskForContext(samples);
-        window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-        if (!window->_window) {
-            error = fmt::format("no window: {}", SDL_GetError());
-            continue;
-        }
-        window->_context = SDL_GL_CreateContext(window->_window);
-        if (window->_context) break;
-        error = fmt::format("no OpenGL 3.3 core context: {}", SDL_GetError());
-        SDL_DestroyWindow(window->_window);
-        window->_window = nullptr;
-        if (samples == 0) break;
+    AskForContext();
+    window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!window->_window) {
+        error = fmt::format("no window: {}", SDL_GetError());
+        return nullptr;
     }
-    if (!window->_context) return nullptr;
+    window->_context = SDL_GL_CreateContext(window->_window);
+    if (!window->_context) {
+        error = fmt::format("no OpenGL 3.3 core context: {}", SDL_GetError());
+        return nullptr;
+    }
     error.clear();
     window->_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!window->_vsync) SDL_GL_SetSwapInterval(0);
-    GLint samples = 0;
-    glGetIntegerv(GL_SAMPLES, &samples);
-    window->_samples = samples;
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->_rendererName = name ? name : "unknown";
+    // Which rasteriser serves shows only once the context exists, so the samples are chosen now and
+    // drawn through a framebuffer of the window's own.
+    const std::int32_t wanted =
+        IsSoftwareRasteriser(window->_rendererName) ? options.softwareSamples : options.samples;
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    window->_samples = std::max(0, std::min(wanted, static_cast<std::int32_t>(most)));
+    if (window->_samples > 0) {
+        // A driver that cannot make the multisampled target draws without one.
+        window->ResizeFrameTarget(window->DrawableSize());
+        if (!window->_frameBuffer) window->_samples = 0;
+    }
     return window;
 }
 
 RenderWindow::~RenderWindow() {
-    if (_context) SDL_GL_DeleteContext(_context);
+    if (_context) {
+        if (_lastFrameDone) glDeleteSync(static_cast<GLsync>(_lastFrameDone));
+        DeleteFrameTarget();
+        SDL_GL_DeleteContext(_context);
+    }
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void RenderWindow::ResizeFrameTarget(glm::ivec2 size) {
+    DeleteFrameTarget();
+    if (size.x <= 0 || size.y <= 0) return;
+    GLuint buffers[2] = {0, 0};
+    glGenRenderbuffers(2, buffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    GLuint frame = 0;
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _colorBuffer = buffers[0];
+    _depthBuffer = buffers[1];
+    _frameBuffer = frame;
+    _frameSize = size;
+    if (!complete) DeleteFrameTarget();
+}
+
+void RenderWindow::DeleteFrameTarget() {
+    if (_frameBuffer) glDeleteFramebuffers(1, &_frameBuffer);
+    const GLuint buffers[2] = {_colorBuffer, _depthBuffer};
+    if (_colorBuffer || _depthBuffer) glDeleteRenderbuffers(2, buffers);
+    _frameBuffer = _colorBuffer = _depthBuffer = 0;
+    _frameSize = {0, 0};
+}
+
+void RenderWindow::BeginFrame() {
+    if (_samples > 0) {
+        const glm::ivec2 size = DrawableSize();
+        if (size != _frameSize) ResizeFrameTarget(size);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    _frameOpen = _frameBuffer != 0;
+}
+
+void RenderWindow::EndFrame() {
+    if (!_frameOpen) return;
+    _frameOpen = false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameBuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, _frameSize.x, _frameSize.y, 0, 0, _frameSize.x, _frameSize.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 glm::ivec2 RenderWindow::DrawableSize() const {
@@ -94,7 +147,14 @@ glm::ivec2 RenderWindow::WindowSize() const {
 }
 
 void RenderWindow::Present() {
+    EndFrame();
     SDL_GL_SwapWindow(_window);
+    if (_lastFrameDone) {
+        const auto done = static_cast<GLsync>(_lastFrameDone);
+        glClientWaitSync(done, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NANOSECONDS);
+        glDeleteSync(done);
+    }
+    _lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -23,6 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneQuery.h"
 #include "engine/render/SeaGrid.h"
+#include "engine/render/SkyRows.h"
 #include "engine/render/WaveShader.h"
 #include "support/log/PlatformLog.h"
 
@@ -98,7 +100,6 @@ Renderer::Renderer(GlslDialect dialect)
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(ColorVertex, corner)));
     glBindVertexArray(0);
-    _waterGrid = std::make_unique<GlMesh>(MakeSeaGrid(SeaGridLayout{}));
 }
 
 Renderer::~Renderer() {
@@ -131,12 +132,14 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
     }
     _lighting.ambient = LinearRgb(RenderSettings::Current().ambientColor);
 
+    _counts = {};
     glEnable(GL_MULTISAMPLE);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _depthWritten = false;
 
     _overlayRoots.clear();
     for (const RenderView& view : views)
@@ -146,6 +149,7 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     _ui.Draw(drawableSize);
+    _counts += _ui.LastDraw();
     for (const RenderView& view : views)
         if (view.overlay && view.root) DrawView(view, drawableSize);
     glDisable(GL_SCISSOR_TEST);
@@ -169,7 +173,9 @@ void Renderer::DrawView(const RenderView& view, glm::ivec2 drawableSize) {
     glViewport(origin.x, origin.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     glScissor(origin.x, origin.y, size.x, size.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The frame's first view finds the depth that Render cleared untouched.
+    if (_depthWritten) glClear(GL_DEPTH_BUFFER_BIT);
+    _depthWritten = true;
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     const glm::mat4 viewProjection = ClipProjection(view, aspect) * view.worldToCamera;
 
@@ -203,11 +209,11 @@ void Renderer::DrawView(const RenderView& view, glm::ivec2 drawableSize) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     if (!view.overlay) {
-        for (const WaterSurface* sea : _seas) DrawWater(*sea, viewProjection, view);
+        for (std::size_t sea = 0; sea < _seas.size(); ++sea) DrawWater(sea, viewProjection, view);
         DrawShadows(viewProjection);
     }
     for (const Draw& draw : _opaque) DrawMesh(*draw.renderer, viewProjection);
-    if (!view.overlay) DrawSky(view, aspect);
+    if (!view.overlay) DrawSky(view, aspect, origin, size);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -246,10 +252,32 @@ void Renderer::DrawBlendedLayer(const glm::mat4& viewProjection, const RenderVie
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.Vertices().size() * sizeof(ColorVertex)),
                  _batch.Vertices().data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_batch.Vertices().size()));
+    _counts.Add(static_cast<std::int64_t>(_batch.Vertices().size() / 3));
     glEnable(GL_CULL_FACE);
 }
 
-void Renderer::DrawSky(const RenderView& view, float aspect) {
+void Renderer::DrawSky(const RenderView& view, float aspect, glm::ivec2 origin, glm::ivec2 size) {
+    // Below the far edge of the highest sea every pixel is sea already: the sky's pixels there would
+    // all fail the depth test, so only the rows above it are drawn.
+    std::optional<float> seaEdge;
+    for (const WaterSurface* sea : _seas) {
+        const std::optional<float> edge = SeaFarEdgeY(view, aspect, sea->GetTransform().Position().y);
+        if (!edge) {
+            seaEdge.reset();
+            break;
+        }
+        seaEdge = seaEdge ? std::max(*seaEdge, *edge) : *edge;
+    }
+    if (seaEdge && std::isfinite(*seaEdge)) {
+        // A couple of rows of margin for the rasteriser's rounding at the edge.
+        constexpr int MARGIN_ROWS = 2;
+        // A view looking nearly straight down or up puts the edge far off the viewport.
+        const float row =
+            std::clamp((*seaEdge + 1) / 2 * static_cast<float>(size.y), 0.0f, static_cast<float>(size.y));
+        const int from = std::max(static_cast<int>(std::floor(row)) - MARGIN_ROWS, 0);
+        if (from >= size.y) return;
+        glScissor(origin.x, origin.y + from, size.x, size.y - from);
+    }
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     _skyProgram.Use();
@@ -270,8 +298,10 @@ void Renderer::DrawSky(const RenderView& view, float aspect) {
     glUniform1f(_skyProgram.Uniform("u_topElevation"), sky.UsableTopElevation());
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    _counts.Add(1);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
+    glScissor(origin.x, origin.y, size.x, size.y);
 }
 
 void Renderer::DrawShadows(const glm::mat4& viewProjection) {
@@ -306,11 +336,37 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProje
     // A flat shape (disc, plane) shows from both sides.
     const bool twoSided = renderer.mesh == MeshKind::Disc || renderer.mesh == MeshKind::Plane;
     if (twoSided) glDisable(GL_CULL_FACE);
-    MeshFor({renderer.mesh, material.shading, HeightOverWidth(renderer)}).Draw();
+    const GlMesh& mesh = MeshFor({renderer.mesh, material.shading, HeightOverWidth(renderer)});
+    mesh.Draw();
+    _counts.Add(mesh.TriangleCount());
     if (twoSided) glEnable(GL_CULL_FACE);
 }
 
-void Renderer::DrawWater(const WaterSurface& water, const glm::mat4& viewProjection, const RenderView& view) {
+const GlMesh& Renderer::SeaMeshFor(std::size_t sea, const glm::mat4& viewProjection, const RenderView& view) {
+    if (_seaMeshes.size() < _seas.size()) _seaMeshes.resize(_seas.size());
+    const WaterSurface& water = *_seas[sea];
+    SeaMesh& cached = _seaMeshes[sea];
+    const glm::vec3 centre = water.GetTransform().Position();
+    const float lift = std::abs(water.waveHeight);
+    if (cached.mesh && cached.worldToClip == viewProjection && cached.centre == centre && cached.lift == lift)
+        return *cached.mesh;
+    const std::vector<glm::vec2> footprint = SeaFootprint(viewProjection, centre.y, lift);
+    const SeaGridLayout layout;
+    const Mesh grid =
+        MakeSeaGrid(layout, footprint, {view.position.x, view.position.z}, {centre.x, centre.z}, layout.cell);
+    if (cached.mesh)
+        cached.mesh->Upload(grid);
+    else
+        cached.mesh = std::make_unique<GlMesh>(grid);
+    cached.worldToClip = viewProjection;
+    cached.centre = centre;
+    cached.lift = lift;
+    return *cached.mesh;
+}
+
+void Renderer::DrawWater(std::size_t sea, const glm::mat4& viewProjection, const RenderView& view) {
+    const WaterSurface& water = *_seas[sea];
+    const GlMesh& grid = SeaMeshFor(sea, viewProjection, view);
     _waterProgram.Use();
     SetWaveUniforms(_waterProgram, water.Uniforms());
     const glm::vec3 centre = water.GetTransform().Position();
@@ -332,7 +388,8 @@ void Renderer::DrawWater(const WaterSurface& water, const glm::mat4& viewProject
     const float hazeEnd = std::max(SEA_HAZE_START + 1, view.farClip * SEA_HAZE_END_OF_FAR_PLANE);
     glUniform2f(_waterProgram.Uniform("u_hazeRange"), SEA_HAZE_START, hazeEnd);
     glDisable(GL_CULL_FACE);
-    _waterGrid->Draw();
+    grid.Draw();
+    _counts.Add(grid.TriangleCount());
     glEnable(GL_CULL_FACE);
 }
 

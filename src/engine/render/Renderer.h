@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <span>
 #include <tuple>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/render/ColorBatch.h"
+#include "engine/render/DrawCounts.h"
 #include "engine/render/GlMesh.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/Material.h"
@@ -52,6 +55,8 @@ public:
     void Render(World& world, std::span<const RenderView> views, glm::ivec2 drawableSize);
 
     UiRenderer& Ui() { return _ui; }
+    // What the last Render call submitted, the UI and the overlays included.
+    const DrawCounts& LastFrame() const { return _counts; }
 
     // The pixels of the framebuffer bound now (the frame just drawn), rows from the top.
     static PixelImage ReadPixels(glm::ivec2 size);
@@ -81,19 +86,32 @@ private:
     // Whether the view draws that mesh: an overlay its own subtree, a world view all but the
     // overlays' subtrees.
     bool Shows(const RenderView& view, const MeshRenderer& renderer) const;
-    void DrawSky(const RenderView& view, float aspect);
+    void DrawSky(const RenderView& view, float aspect, glm::ivec2 origin, glm::ivec2 size);
     void DrawShadows(const glm::mat4& viewProjection);
     void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection);
     void DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view);
-    void DrawWater(const WaterSurface& water, const glm::mat4& viewProjection, const RenderView& view);
+    void DrawWater(std::size_t sea, const glm::mat4& viewProjection, const RenderView& view);
 
     GlProgram _meshProgram, _waterProgram, _skyProgram, _colorProgram;
     GLuint _emptyVertexArray = 0, _colorVertexArray = 0, _colorBuffer = 0;
     ColorBatch _batch;
     UiRenderer _ui;
     std::map<MeshKey, std::unique_ptr<GlMesh>> _meshes;
-    std::unique_ptr<GlMesh> _waterGrid;
+    // The grid of each sea as a view saw it last (the order of _seas), made again when the view,
+    // the water's place or its wave height changes.
+    struct SeaMesh {
+        glm::mat4 worldToClip{0};
+        glm::vec3 centre{0};
+        float lift = -1;
+        std::unique_ptr<GlMesh> mesh;
+    };
+    const GlMesh& SeaMeshFor(std::size_t sea, const glm::mat4& viewProjection, const RenderView& view);
+
+    std::vector<SeaMesh> _seaMeshes;
     Lighting _lighting;
+    DrawCounts _counts;
+    // Whether a view has drawn into the depth buffer since the frame's clear.
+    bool _depthWritten = false;
     std::vector<const MeshRenderer*> _found;
     std::vector<DirectionalLight*> _lights;
     std::vector<WaterSurface*> _seas;

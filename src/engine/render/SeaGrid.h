@@ -1,36 +1,51 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/render/Mesh.h"
 
 namespace engine {
 
-// How the sea's grid lies on the water's rest plane, in world units around the water's object: square
-// cells of `cell` over the fine span where the game is played and seen up close, then cells that grow
-// by `growth` each step outwards, so that far off, where the camera sees the sea at a grazing angle,
-// a few large cells reach the horizon. Beyond the fine span the renderer flattens the waves (they
-// would alias on the coarse cells), so everything that floats must stay within it.
+// How the sea's grid lies on the water's rest plane around the camera, in world units: square cells
+// of `cell` over the fine span around the camera's spot on the plane, where the game is played and
+// seen up close, then cells that grow by `growth` each step outwards, so that far off, where the
+// camera sees the sea at a grazing angle, a few large cells reach the far plane. The lines stay on
+// multiples of `cell` from the water's object, so that the near facets do not swim as the camera
+// moves. Beyond the fine span the renderer flattens the waves (they would alias on the coarse
+// cells), so everything that floats must stay within it. Rows of cells further ahead or behind than
+// `fineReach` take fewer of the fine span's columns, half as many each time the distance doubles,
+// their edges sharing the finer row's vertices, so that no crack opens between them.
 struct SeaGridLayout {
     float cell = 1;
-    // Fine span along x and along z (from, to), multiples of `cell`. Reaching further ahead (+z) than
-    // behind, since the camera looks forward from behind the raft.
+    // Fine span along x and along z (from, to) from the camera's spot. Reaching further ahead (+z)
+    // than behind, since the camera looks forward from behind the raft.
     glm::vec2 fineX{-18, 18};
-    glm::vec2 fineZ{-12, 42};
+    glm::vec2 fineZ{-4, 40};
     float growth = 1.3f;
-    // Half the side of the whole grid: beyond any camera's far plane.
-    float extent = 1500;
+    float fineReach = 16;
 };
 
-// The grid's line positions along one axis, strictly increasing from -extent to +extent: every
-// multiple of `cell` within [fineFrom, fineTo], then outwards on each side steps of cell * growth,
-// cell * growth^2, ..., the last one cut short at the extent. A growth below 1 is taken as 1.
-std::vector<float> SeaGridLines(float fineFrom, float fineTo, float cell, float growth, float extent);
+// The grid's line positions along one axis, strictly increasing, the first at or below `low` and the
+// last at or above `high`: every multiple of `cell` within [fineFrom, fineTo], then outwards on each
+// side steps of cell * growth, cell * growth^2, ... A growth below 1 is taken as 1. Asks for
+// fineFrom <= fineTo and low <= high.
+std::vector<float> SeaGridLines(float fineFrom, float fineTo, float cell, float growth, float low,
+                                float high);
 
-// The grid as a mesh: a vertex per line crossing at height 0, normals up, two triangles per cell
-// wound to face +Y (see Mesh).
-Mesh MakeSeaGrid(const SeaGridLayout& layout);
+// The part of the plane y = height that a view sees, whatever lifts it by up to `lift` either way:
+// the outline, convex, on the (x, z) plane, of the view's frustum (worldToClip, GL's clip space) cut
+// to the slab of those heights. Empty when the view does not reach the slab.
+std::vector<glm::vec2> SeaFootprint(const glm::mat4& worldToClip, float height, float lift);
+
+// The grid's cells that overlap the footprint (grown by `margin` on every side), as a mesh around
+// `centre` (the water's object on the plane): a vertex per line crossing used, at height 0, normals
+// up, the triangles wound to face +Y (see Mesh), tiling the cells without gaps or overlaps. Empty for
+// an empty footprint.
+Mesh MakeSeaGrid(const SeaGridLayout& layout, std::span<const glm::vec2> footprint, glm::vec2 camera,
+                 glm::vec2 centre, float margin);
 
 }  // namespace engine

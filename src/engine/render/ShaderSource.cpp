@@ -209,6 +209,37 @@ void main() {
 }
 )";
 
+// Quads with neither rounded corners nor a radial fill: the same colour and texture, none of the
+// shape's maths.
+constexpr std::string_view UI_PLAIN_VERTEX = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screenSize;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_position.x / u_screenSize.x * 2.0 - 1.0, 1.0 - a_position.y / u_screenSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view UI_PLAIN_FRAGMENT = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+uniform int u_textureMode;
+layout(location = 0) out vec4 o_color;
+void main() {
+    vec4 color = v_color;
+    if (u_textureMode == 1) color *= texture(u_texture, v_uv);
+    else if (u_textureMode == 2) color.a *= texture(u_texture, v_uv).r;
+    if (color.a <= 0.0) discard;
+    o_color = color;
+}
+)";
+
 constexpr std::string_view UI_FRAGMENT = R"(
 in vec2 v_uv;
 in vec4 v_color;
@@ -241,12 +272,13 @@ void main() {
 }
 )";
 
-constexpr std::array<ShaderSource, 5> SOURCES{{
+constexpr std::array<ShaderSource, 6> SOURCES{{
     {"mesh", MESH_VERTEX, MESH_FRAGMENT},
     {"water", WATER_VERTEX, WATER_FRAGMENT, WAVE_SHADER_FUNCTIONS},
     {"sky", SKY_VERTEX, SKY_FRAGMENT},
     {"color", COLOR_VERTEX, COLOR_FRAGMENT},
     {"ui", UI_VERTEX, UI_FRAGMENT},
+    {"ui_plain", UI_PLAIN_VERTEX, UI_PLAIN_FRAGMENT},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/UiRenderer.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include <fmt/format.h>
@@ -20,7 +21,8 @@ glm::vec4 Rgba(const Color& color) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(GlslDialect dialect) : _program(FindShaderSource("ui"), dialect) {
+UiRenderer::UiRenderer(GlslDialect dialect)
+    : _program(FindShaderSource("ui"), dialect), _plainProgram(FindShaderSource("ui_plain"), dialect) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_vertexArray);
@@ -69,8 +71,12 @@ const UiRenderer::Sprite* UiRenderer::SpriteFor(const std::string& path) {
 void UiRenderer::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
                       const glm::vec4& shape, glm::vec2 shapeStep, const glm::vec4& fill,
                       std::int32_t textureMode, GLuint texture) {
-    if (_runs.empty() || _runs.back().textureMode != textureMode || _runs.back().texture != texture)
-        _runs.push_back({textureMode, texture, _vertices.size(), 0});
+    // A radial fill that goes all the way round leaves the quad whole, as no fill does.
+    const bool radial = fill.y > 0.5f && std::abs(fill.w) < 360;
+    const bool shaped = fill.x > 0 || radial;
+    if (_runs.empty() || _runs.back().shaped != shaped || _runs.back().textureMode != textureMode ||
+        _runs.back().texture != texture)
+        _runs.push_back({shaped, textureMode, texture, _vertices.size(), 0});
     // shape.xy is the offset from the shape's centre at `min`; it grows by shapeStep across the quad.
     const glm::vec2 corners[6] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (const glm::vec2 corner : corners) {
@@ -114,6 +120,7 @@ void UiRenderer::AddGlyphs(const TextDraw& text, glm::vec2 offset, const Color& 
 }
 
 void UiRenderer::Draw(glm::ivec2 drawableSize) {
+    _counts = {};
     Canvas::LayoutAll();
     for (Canvas* canvas : Canvas::All()) {
         for (Graphic* graphic : canvas->DrawList()) {
@@ -142,19 +149,24 @@ void UiRenderer::Flush(glm::ivec2 drawableSize) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    glUniform2f(_program.Uniform("u_screenSize"), static_cast<float>(drawableSize.x),
-                static_cast<float>(drawableSize.y));
-    glUniform1i(_program.Uniform("u_texture"), 0);
+    for (GlProgram* program : {&_program, &_plainProgram}) {
+        program->Use();
+        glUniform2f(program->Uniform("u_screenSize"), static_cast<float>(drawableSize.x),
+                    static_cast<float>(drawableSize.y));
+        glUniform1i(program->Uniform("u_texture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                  _vertices.data(), GL_STREAM_DRAW);
     for (const Run& run : _runs) {
-        glUniform1i(_program.Uniform("u_textureMode"), run.textureMode);
+        GlProgram& program = run.shaped ? _program : _plainProgram;
+        program.Use();
+        glUniform1i(program.Uniform("u_textureMode"), run.textureMode);
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+        _counts.Add(static_cast<std::int64_t>(run.count / 3));
     }
     _vertices.clear();
     _runs.clear();

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/render/DrawCounts.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/PixelImage.h"
@@ -46,6 +47,8 @@ public:
     void Add(const ImageDraw& image);
     void Add(const TextDraw& text);
     void Flush(glm::ivec2 drawableSize);
+    // What the flushes since the last Draw began submitted.
+    const DrawCounts& LastDraw() const { return _counts; }
 
 private:
     struct Vertex {
@@ -53,6 +56,8 @@ private:
         glm::vec4 color, shape, fill;
     };
     struct Run {
+        // Whether its quads need the shape's maths (rounded corners, a radial fill).
+        bool shaped;
         std::int32_t textureMode;
         GLuint texture;
         std::size_t first, count;
@@ -68,13 +73,14 @@ private:
               const glm::vec4& shape, glm::vec2 shapeStep, const glm::vec4& fill, std::int32_t textureMode,
               GLuint texture);
 
-    GlProgram _program;
+    GlProgram _program, _plainProgram;
     GlyphCache _glyphs;
     GLuint _vertexArray = 0, _buffer = 0;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
     std::map<std::string, std::optional<Sprite>> _sprites;
     SpriteLoader _loadSprite;
+    DrawCounts _counts;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ Sequence Sequence::Create() {
 SequenceNode* Sequence::Building(const char* operation) const {
     TweenNode* node = Live();
     if (!node) return nullptr;
-    if (node->started) {
+    if (node->ran) {
         support::PlatformLog::Error(fmt::format(
             "Sequence.{} refused: the sequence has already run; build it before it starts", operation));
         return nullptr;
@@ -34,8 +34,8 @@ Sequence& Sequence::Insert(Tween tween, bool join) {
     const char* problem = nullptr;
     if (child->parent)
         problem = "the tween is in a sequence already";
-    else if (child->started)
-        problem = "the tween has already run";
+    else if (child->ran || child->kept)
+        problem = "the tween has already run or is kept";
     else if (child->loops == TweenNode::ENDLESS)
         problem = "the tween loops endlessly";
     else if (child == sequence || &sequence->Root() == child)

@@ -48,6 +48,14 @@ public:
         Tween::SetLink(link);
         return *this;
     }
+    Sequence& Keep() {
+        Tween::Keep();
+        return *this;
+    }
+    Sequence& Restart() {
+        Tween::Restart();
+        return *this;
+    }
     Sequence& Play() {
         Tween::Play();
         return *this;

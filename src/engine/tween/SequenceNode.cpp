@@ -55,6 +55,14 @@ void SequenceNode::RewindLoop() {
     _firstPending = 0;
 }
 
+void SequenceNode::RearmChildren() {
+    for (Item& item : _items) {
+        item.done = false;
+        if (item.child && !item.child->dead) item.child->Rearm();
+    }
+    _firstPending = 0;
+}
+
 void SequenceNode::EndChildren() {
     for (Item& item : _items)
         if (item.child) item.child->End();

@@ -26,6 +26,7 @@ protected:
     void GotoInLoop(float time, bool loopEnd) override;
     void RewindLoop() override;
     void EndChildren() override;
+    void RearmChildren() override;
 
 private:
     struct Item {

@@ -66,9 +66,20 @@ Tween& Tween::SetLink(TweenLink link) {
     return *this;
 }
 
+Tween& Tween::Keep() {
+    if (TweenNode* node = TopLevel("Keep")) node->kept = true;
+    return *this;
+}
+
+Tween& Tween::Restart() {
+    if (TweenNode* node = TopLevel("Restart")) node->Restart(TweenEngine::Current().NextUpdate());
+    return *this;
+}
+
 Tween& Tween::Play() {
     TweenNode* node = TopLevel("Play");
-    if (node && !node->playing) {
+    // A kept tween that has finished stays at its end until it is restarted.
+    if (node && !node->playing && !node->finished) {
         node->playing = true;
         node->playableFrom = TweenEngine::Current().NextUpdate();
     }

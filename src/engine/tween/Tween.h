@@ -22,7 +22,7 @@ class Tween {
 public:
     Tween() = default;
 
-    // Neither completed nor killed.
+    // Neither completed nor killed (a kept tween that has finished is active).
     bool IsActive() const { return Live() != nullptr; }
     // Active and not paused (for a tween inside a sequence: its sequence is).
     bool IsPlaying() const;
@@ -43,8 +43,18 @@ public:
     // running another callback. Link a sequence whose callbacks use a component to that component.
     Tween& SetLink(TweenLink link);
 
-    // A tween is made playing. Play resumes a paused one at the engine's next update; Pause holds it
-    // where it is, at once.
+    // Kept when its last loop ends, instead of ending: it stays active, paused at its end, until it
+    // is restarted or killed (or its target or link goes), so that one tween can run again and
+    // again without being made anew. Refused inside a sequence (keep the sequence).
+    Tween& Keep();
+    // Plays it again from the start of its first loop, from the engine's next update, its start
+    // values (a sequence's tweens' too) taken anew from what its targets hold then, so that a punch
+    // starts where its target stands now. Works on a kept tween that has finished and on one still
+    // running (complete it first to have it end where it was going). Allocates nothing.
+    Tween& Restart();
+
+    // A tween is made playing. Play resumes a paused one at the engine's next update (not a kept one
+    // that has finished: Restart that); Pause holds it where it is, at once.
     Tween& Play();
     Tween& Pause();
     // Stops it at once where it is: nothing of it runs again, OnComplete included; values stay.

@@ -29,7 +29,8 @@ void TweenNode::Advance(float deltaTime) {
 }
 
 void TweenNode::Complete() {
-    if (ended) return;
+    // A kept tween that has finished waits at its end; completing it again runs nothing.
+    if (ended || (finished && !parent)) return;
     if (!Alive()) {
         End();
         return;
@@ -64,6 +65,22 @@ void TweenNode::Reset() {
     finished = false;
 }
 
+void TweenNode::Restart(std::uint64_t from) {
+    if (ended) return;
+    Rearm();
+    playing = true;
+    playableFrom = from;
+}
+
+void TweenNode::Rearm() {
+    started = false;
+    finished = false;
+    completing = false;
+    loop = 0;
+    position = 0;
+    RearmChildren();
+}
+
 bool TweenNode::CheckAlive() {
     if (Alive()) return true;
     dead = true;
@@ -82,6 +99,7 @@ const Signal& TweenNode::EndSignal() {
 void TweenNode::Run(float deltaTime, bool toEnd) {
     if (!started) {
         started = true;
+        ran = true;
         Startup();
         if (Stopped()) return;
     }
@@ -97,7 +115,11 @@ void TweenNode::Run(float deltaTime, bool toEnd) {
     }
     if (!finished) return;
     if (onComplete) onComplete();
-    if (!parent) End();
+    if (parent) return;
+    if (kept && !Stopped())
+        playing = false;
+    else
+        End();
 }
 
 bool TweenNode::Pass(bool toEnd) {

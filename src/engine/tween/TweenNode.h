@@ -37,7 +37,9 @@ public:
     TweenNode* parent = nullptr;  // the sequence it is in
     bool playing = true;
     bool ended = false;              // completed or killed: inert, freed at the engine's next sweep
-    bool started = false;            // start values taken
+    bool started = false;            // start values taken (again after a restart)
+    bool ran = false;                // it has run at least once
+    bool kept = false;               // top-level: stays, paused at its end, when its last loop ends
     bool finished = false;           // its last loop ended (for a nested node: in its parent's current loop)
     bool dead = false;               // its target was freed
     bool completing = false;         // Complete was asked: the current loop is the last, run to its end
@@ -66,6 +68,11 @@ public:
     void RunToEnd() { Run(0, true); }
     // Nested: back to the start of its first loop, start values put back (its parent loops again).
     void Reset();
+    // Back to the start of its first loop, playing again from the next update that may advance it,
+    // its start values (and its children's) to be taken anew when it next runs. Ended: nothing.
+    void Restart(std::uint64_t playableFrom);
+    // As new, its children too: no start values, no time run (a restart's part for each node).
+    void Rearm();
 
     // Resumes awaiting routines when it ends.
     const Signal& EndSignal();
@@ -82,6 +89,8 @@ protected:
     virtual void RewindLoop() = 0;
     // Ends every node it owns too.
     virtual void EndChildren() {}
+    // Makes every node it owns as new, for a restart.
+    virtual void RearmChildren() {}
 
 private:
     void Run(float deltaTime, bool toEnd);

@@ -46,6 +46,43 @@ void RaftSegment::Spawn(const engine::ResourceRef<engine::Template>& effect) con
     if (effect) engine::Instantiate(effect.Shared(), GetTransform().Position(), glm::quat(1, 0, 0, 0));
 }
 
+namespace {
+
+// Where a spawned effect stands: at that point, unturned.
+void Place(engine::Transform& effect, const glm::vec3& at) {
+    effect.SetPosition(at);
+    effect.SetRotation(glm::quat(1, 0, 0, 0));
+}
+
+}  // namespace
+
+void RaftSegment::PlayDamageEffect() {
+    if (!damageFx) return;
+    const glm::vec3 at = GetTransform().Position();
+    for (KeptEffect& effect : _damageEffects) {
+        if (!effect.object) continue;
+        const bool playedOut = std::all_of(effect.systems.begin(), effect.systems.end(),
+                                           [](const auto& system) { return !system || system->IsIdle(); });
+        if (!playedOut) continue;
+        Place(effect.object->GetTransform(), at);
+        for (const auto& system : effect.systems)
+            if (system) system->emitting = true;
+        return;
+    }
+    // Below the segment, so that the kept instances go with it; the particles fly in the world.
+    engine::SceneObject& made = engine::Instantiate(damageFx.Shared(), &GetTransform());
+    Place(made.GetTransform(), at);
+    std::vector<engine::ParticleSystem*> systems;
+    made.GetComponentsInChildren(systems, true);
+    KeptEffect effect{engine::Ref<engine::SceneObject>(&made), {}};
+    for (engine::ParticleSystem* system : systems) {
+        // Kept for the next bite instead of going once it has played.
+        system->destroyWhenDone = false;
+        effect.systems.emplace_back(system);
+    }
+    _damageEffects.push_back(std::move(effect));
+}
+
 void RaftSegment::Active() {
     GetSceneObject().SetActive(true);
     _health = _maxHealth;
@@ -66,17 +103,32 @@ void RaftSegment::Grow() {
 }
 
 void RaftSegment::Hit() {
-    engine::Transform& transform = GetTransform();
     // A fresh shake starts from where the last one would have ended, never from an offset.
     _shake.Complete();
     const float angle = support::Random::Range(0.0f, 6.2831853f);
-    _shake = engine::TweenPunchLocalPosition(
-        transform, glm::vec3(std::cos(angle), 0, std::sin(angle)) * hitShake.Get(), hitTime.Get());
-    _flashTween.Kill();
+    _shakeFrom = GetTransform().LocalPosition();
+    _shakeAway = glm::vec3(std::cos(angle), 0, std::sin(angle)) * hitShake.Get();
+    // Both tweens are made once and restarted on every bite, which comes every few frames.
+    if (_shake.IsActive()) {
+        _shake.Restart();
+    } else {
+        _shake = engine::TweenPunch<float>(
+                     *this, [] { return 0.0f; },
+                     [this](const float& punch) {
+                         GetTransform().SetLocalPosition(_shakeFrom + _shakeAway * punch);
+                     },
+                     1.0f, hitTime.Get())
+                     .Keep();
+    }
     Flash(1);
-    _flashTween = engine::TweenValue<float>(
-        *this, [this] { return _flash; }, [this](const float& amount) { Flash(amount); }, 0.0f,
-        hitTime.Get());
+    if (_flashTween.IsActive()) {
+        _flashTween.Restart();
+    } else {
+        _flashTween = engine::TweenValue<float>(
+                          *this, [this] { return _flash; }, [this](const float& amount) { Flash(amount); },
+                          0.0f, hitTime.Get())
+                          .Keep();
+    }
 }
 
 float RaftSegment::Wear() const {
@@ -121,7 +173,7 @@ void RaftSegment::DamagePart(float damage) {
     Paint();
     OnDamage.Raise();
     if (_health > 0) {
-        Spawn(damageFx);
+        PlayDamageEffect();
         if (standing) Hit();
     } else {
         Destroy();

@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -96,6 +97,10 @@ private:
     // Adds to health, stopping at full health, for the builder's repair; the colours follow.
     void AddHealth(float amount);
     void Spawn(const engine::ResourceRef<engine::Template>& effect) const;
+    // The damage effect where the segment stands: one of the kept instances (below the segment) that
+    // has played out, played again, or a new one kept too. Bites come every few frames; they make no
+    // objects once enough instances are kept for the bites that overlap.
+    void PlayDamageEffect();
     void Grow();
     void Hit();
     // How far the wear blends towards wornColor now: 0 at full health or broken, wornAmount at one
@@ -114,7 +119,14 @@ private:
     glm::vec3 _restScale{1, 1, 1};
     std::vector<std::pair<engine::Ref<engine::MeshRenderer>, engine::Color>> _meshColors;
     float _flash = 0;
+    // The bite's shake: from _shakeFrom out along _shakeAway and back.
+    glm::vec3 _shakeFrom{0}, _shakeAway{0};
     engine::Tween _grow, _shake, _flashTween;
+    struct KeptEffect {
+        engine::Ref<engine::SceneObject> object;
+        std::vector<engine::Ref<engine::ParticleSystem>> systems;
+    };
+    std::vector<KeptEffect> _damageEffects;
 };
 
 }  // namespace game

@@ -40,40 +40,60 @@ void RaftWindow::OnShowed() {
 void RaftWindow::UpdateHealth(bool heal) {
     if (!_raft || !_healthBarLine || !_healthBarLineBack) return;
     const float fraction = HealthFraction();
-    _healthBackLineAnim.Kill();
-    _healthBarLineBack->SetFillAmount(_healthBarLine->FillAmount());
+    _backLineFrom = _healthBarLine->FillAmount();
+    _backLineTo = fraction;
+    _healthBarLineBack->SetFillAmount(_backLineFrom);
     _healthBarLine->SetFillAmount(fraction);
-    engine::Image& back = *_healthBarLineBack;
-    _healthBackLineAnim = engine::TweenValue<float>(
-        _healthBarLineBack, [&back] { return back.FillAmount(); },
-        [&back](const float& v) { back.SetFillAmount(v); }, fraction, _backLineAnimTime);
+    if (!_healthBackLineAnim.IsActive()) {
+        // Eased from 0 to 1 between the two fills, so that the one tween serves every change.
+        _healthBackLineAnim =
+            engine::TweenValue<float>(
+                _healthBarLineBack, [] { return 0.0f; },
+                [this](const float& progress) {
+                    if (engine::Image* back = _healthBarLineBack.Get())
+                        back->SetFillAmount(_backLineFrom + (_backLineTo - _backLineFrom) * progress);
+                },
+                1.0f, _backLineAnimTime)
+                .Keep();
+    } else {
+        _healthBackLineAnim.Restart();
+    }
 
-    _healthBarAnim.Complete();
+    // The shake before ends where it was going, so that the next one starts from the bar at rest.
+    _healAnim.Complete();
+    _damageAnim.Complete();
     if (!_healthBar) return;
-    _healthBarAnim = engine::Sequence::Create();
-    _healthBarAnim.SetLink(*this);
+    Shake(heal).Restart();
+}
+
+engine::Sequence& RaftWindow::Shake(bool heal) {
+    engine::Sequence& shake = heal ? _healAnim : _damageAnim;
+    if (shake.IsActive()) return shake;
+    shake = engine::Sequence::Create();
+    shake.SetLink(*this).Keep();
     engine::Transform& bar = _healthBar->GetTransform();
     if (heal) {
-        _healthBarAnim.Append(engine::TweenPunchLocalPosition(
-            bar, glm::vec3(-_shakeHealPower, 0, 0), SHAKE_SECONDS, SHAKE_VIBRATO, SHAKE_ELASTICITY, false));
-    } else {
-        const engine::Ref<engine::Image> flash = _healthBarLineBackImage;
-        _healthBarAnim.AppendCallback([flash] {
-            if (flash) flash->color = RED;
-        });
-        _healthBarAnim.Append(engine::TweenPunchLocalPosition(
-            bar, glm::vec3(_shakeDamagePower, 0, 0), SHAKE_SECONDS, SHAKE_VIBRATO, SHAKE_ELASTICITY, false));
-        if (engine::Image* image = _healthBarLineBackImage.Get())
-            _healthBarAnim.Append(engine::TweenValue<engine::Color>(
-                _healthBarLineBackImage, [image] { return image->color; },
-                [image](const engine::Color& c) { image->color = c; }, WHITE, FLASH_BACK_SECONDS));
+        shake.Append(engine::TweenPunchLocalPosition(bar, glm::vec3(-_shakeHealPower, 0, 0), SHAKE_SECONDS,
+                                                     SHAKE_VIBRATO, SHAKE_ELASTICITY, false));
+        return shake;
     }
-    _healthBarAnim.Play();
+    const engine::Ref<engine::Image> flash = _healthBarLineBackImage;
+    shake.AppendCallback([flash] {
+        if (flash) flash->color = RED;
+    });
+    shake.Append(engine::TweenPunchLocalPosition(bar, glm::vec3(_shakeDamagePower, 0, 0), SHAKE_SECONDS,
+                                                 SHAKE_VIBRATO, SHAKE_ELASTICITY, false));
+    if (engine::Image* image = _healthBarLineBackImage.Get())
+        shake.Append(engine::TweenValue<engine::Color>(
+            _healthBarLineBackImage, [image] { return image->color; },
+            [image](const engine::Color& c) { image->color = c; }, WHITE, FLASH_BACK_SECONDS));
+    return shake;
 }
 
 void RaftWindow::OnHided() {
     if (_raft) _raft->OnChangeHealth.Remove(this, &RaftWindow::UpdateHealth);
-    if (_healthBarAnim.IsPlaying()) _healthBarAnim.Kill();
+    if (_healAnim.IsPlaying()) _healAnim.Kill();
+    if (_damageAnim.IsPlaying()) _damageAnim.Kill();
 }
 
 }  // namespace ui

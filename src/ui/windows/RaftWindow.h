@@ -42,6 +42,8 @@ protected:
 
 private:
     float HealthFraction() const;
+    // The kept shake of a heal or of damage, made on first use (and again should its link go).
+    engine::Sequence& Shake(bool heal);
 
     engine::Ref<engine::UiRect> _healthBar;
     engine::Ref<engine::Image> _healthBarLine;
@@ -51,8 +53,11 @@ private:
     float _shakeDamagePower = 12;
     float _shakeHealPower = 8;
     engine::Ref<game::RaftBuilder> _raft;
+    // Made once and restarted on every health change, so that a change allocates nothing: the
+    // trailing fill (from _backLineFrom to _backLineTo) and the bar's shakes.
     engine::Tween _healthBackLineAnim;
-    engine::Sequence _healthBarAnim;
+    engine::Sequence _healAnim, _damageAnim;
+    float _backLineFrom = 0, _backLineTo = 0;
 };
 
 }  // namespace ui

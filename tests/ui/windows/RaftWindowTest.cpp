@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+
+#include "AllocationCounter.h"
 
 #include "game/flow/GameRun.h"
 #include "game/player/RaftBuilder.h"
@@ -97,6 +100,23 @@ TEST_F(RaftWindowTest, RepeatedHealthChangesEachShowTheHealthWithTheTrailingLine
             EXPECT_EQ(back->color, WHITE);
         }
     }
+}
+
+// Once the window has shown a heal and a loss, further changes restart the same tweens.
+TEST_F(RaftWindowTest, AHealthChangeAllocatesNothingOnceBothShakesAreMade) {
+    window->UpdateHealth(true);
+    run.Frames(2);
+    window->UpdateHealth(false);
+    run.Frames(30);
+    std::uint64_t allocations = 0;
+    for (int i = 0; i < 20; ++i) {
+        const std::uint64_t before = bench::AllocationCount();
+        window->UpdateHealth(i % 3 == 0);
+        allocations += bench::AllocationCount() - before;
+        run.Frames(i % 2 == 0 ? 2 : 30);
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(bar->LocalPosition(), rest) << "the last shake has ended";
 }
 
 }  // namespace
