@@ -10,12 +10,14 @@ DW_PACKAGES=(
     libopenal-dev libopenal1 libglm-dev nlohmann-json3-dev libssl-dev libfmt-dev libcli11-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev libmsgpack-cxx-dev libboost-dev zlib1g-dev
     libbullet-dev glslang-tools clang-format-14
-    lld
+    lld libfast-float-dev
 )
 
+# Installs those of the given packages (default: DW_PACKAGES) that are missing.
 dw_install_missing() {
-    local missing=()
-    for package in "${DW_PACKAGES[@]}"; do
+    local missing=() wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${DW_PACKAGES[@]}")
+    for package in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

@@ -1,7 +1,9 @@
 #include "engine/render/RenderWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+
+#include "engine/render/GlApi.h"
+#include "engine/render/PageVisibility.h"
 
 #include <fmt/format.h>
 
@@ -11,9 +13,16 @@ namespace {
 
 void AskForContext(std::int32_t samples) {
     SDL_GL_ResetAttributes();
+#if DW_GL_DESKTOP
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#else
+    // WebGL 2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
@@ -46,7 +55,8 @@ std::unique_ptr<RenderWindow> RenderWindow::OpenWithSamples(const WindowOptions&
     }
     std::unique_ptr<RenderWindow> window(new RenderWindow());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
-    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    // In the browser the canvas follows the page's layout (resizing, rotation).
+    if (options.resizable || !DW_GL_DESKTOP) flags |= SDL_WINDOW_RESIZABLE;
     // Multisampled first; a driver without it gets a plain context rather than none.
     for (const std::int32_t samples : {requested, 0}) {
         AskForContext(samples);
@@ -65,6 +75,7 @@ std::unique_ptr<RenderWindow> RenderWindow::OpenWithSamples(const WindowOptions&
     }
     if (!window->_context) return nullptr;
     error.clear();
+    FollowPageVisibility();
     window->_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!window->_vsync) SDL_GL_SetSwapInterval(0);
     GLint samples = 0;

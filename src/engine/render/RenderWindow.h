@@ -45,9 +45,18 @@ public:
     // Samples per pixel of the default framebuffer (0 without multisampling).
     std::int32_t Samples() const { return _samples; }
     bool VsyncOn() const { return _vsync; }
-    GlslDialect Dialect() const { return GlslDialect::Gl330Core; }
+    // The shading language of the context: desktop GL 3.3 core, or GLSL ES 3.00 for WebGL 2.
+    GlslDialect Dialect() const {
+#ifdef __EMSCRIPTEN__
+        return GlslDialect::Es300;
+#else
+        return GlslDialect::Gl330Core;
+#endif
+    }
     // The GL renderer's name ("llvmpipe (LLVM 15.0.6, 256 bits)"), for logs.
-    const std::string& RendererName() const { return _rendererName; }
+    const std::string& RendererName() const {
+        return _rendererName;
+    }
 
     // Shows the frame drawn into the back buffer.
     void Present();
