@@ -1,0 +1,172 @@
+// The browser build played in headless Chromium emulating a 390 x 844 phone (touch, pixel ratio 3):
+// the start window comes up and looks like it (orange under PLAY, sea below the horizon), a tap on
+// PLAY starts the level, a drag on the joystick and its release throw the hook; with ?bot=1 the bot
+// finishes level 4 and prints its result line, and after a reload the stored level has moved on.
+// Screenshots go to the output folder. Usage: node browser-test.js BUILD_DIR OUTPUT_DIR
+"use strict";
+
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const [buildDir, outputDir] = process.argv.slice(2);
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".data": "application/octet-stream" };
+
+function serve(root) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const file = path.join(root, name === "/" ? "index.html" : name);
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+function chromiumPath() {
+  if (process.env.DW_CHROMIUM) return process.env.DW_CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(":"))
+    for (const name of ["chromium", "chromium-browser"])
+      if (fs.existsSync(path.join(dir, name))) return path.join(dir, name);
+  throw new Error("no chromium on PATH (set DW_CHROMIUM to its path)");
+}
+
+// Collects the page's console; waitFor resolves with the first line (seen or to come) that matches.
+class ConsoleLog {
+  constructor(page) {
+    this.lines = [];
+    this.waiters = [];
+    page.on("console", (message) => this.add(message.text()));
+    page.on("pageerror", (error) => this.add(`page error: ${error.message}`));
+  }
+  add(line) {
+    this.lines.push(line);
+    this.waiters = this.waiters.filter((waiter) => !(waiter.pattern.test(line) && (waiter.resolve(line), true)));
+  }
+  waitFor(pattern, seconds, what) {
+    const seen = this.lines.find((line) => pattern.test(line));
+    if (seen) return Promise.resolve(seen);
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(
+        `no ${what} within ${seconds} s; the console's last lines:\n  ${this.lines.slice(-15).join("\n  ")}`)),
+        seconds * 1000);
+      this.waiters.push({ pattern, resolve: (line) => { clearTimeout(timer); resolve(line); } });
+    });
+  }
+}
+
+// The colour at (x, y), as shares of the screenshot's width and height.
+async function pixelAt(browser, png, points) {
+  const page = await browser.newPage();
+  const colours = await page.evaluate(async (data, spots) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    return spots.map(([x, y]) => Array.from(
+      context.getImageData(Math.floor(x * image.width), Math.floor(y * image.height), 1, 1).data.slice(0, 3)));
+  }, Buffer.from(png).toString("base64"), points);
+  await page.close();
+  return colours;
+}
+
+function expectColour(name, [r, g, b], test) {
+  if (!test(r, g, b)) throw new Error(`${name}: rgb(${r}, ${g}, ${b}) is not what a player would see there`);
+  console.log(`ok: ${name} rgb(${r}, ${g}, ${b})`);
+}
+
+const isSea = (r, g, b) => b > r + 40 && g > r + 40;
+const isOrange = (r, g, b) => r > 200 && g > 90 && g < 200 && b < 120;
+
+async function openPhone(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport(PHONE);
+  const log = new ConsoleLog(page);
+  await page.goto(url, { waitUntil: "load" });
+  return { page, log };
+}
+
+async function screenshot(page, name) {
+  const png = await page.screenshot({ path: path.join(outputDir, `${name}.png`) });
+  console.log(`screenshot: ${path.join(outputDir, `${name}.png`)}`);
+  return png;
+}
+
+async function main() {
+  fs.mkdirSync(outputDir, { recursive: true });
+  const server = await serve(path.resolve(buildDir));
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "driftwood-chromium-"));
+  const args = ["--headless=new", "--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"];
+  // Chromium will not start as root with its sandbox; users are not root.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: profile });
+  try {
+    // A player: the start window, PLAY, a throw.
+    const player = await openPhone(browser, `${base}?level=4&seed=7`);
+    await player.log.waitFor(/window show ID=StartWindow/, 60, "start window");
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const start = await screenshot(player.page, "start");
+    const [underPlay, sea, sky] = await pixelAt(browser, start, [[0.27, 0.82], [0.1, 0.6], [0.3, 0.05]]);
+    expectColour("under PLAY", underPlay, isOrange);
+    expectColour("sea below the horizon", sea, isSea);
+    expectColour("sky above the horizon", sky, (r, g, b) => b > 150 && r + g + b > sea.reduce((a, c) => a + c, 0));
+
+    await player.page.touchscreen.tap(PHONE.width * 0.5, PHONE.height * 0.82);
+    await player.log.waitFor(/window show ID=PlayWindow/, 20, "play window after tapping PLAY");
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const stick = { x: PHONE.width * 0.5, y: PHONE.height * 0.885 };
+    await player.page.touchscreen.touchStart(stick.x, stick.y);
+    for (let step = 1; step <= 10; ++step) {
+      await player.page.touchscreen.touchMove(stick.x + step * 2, stick.y + step * 5);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    await player.page.touchscreen.touchEnd();
+    console.log(`ok: ${await player.log.waitFor(/Hook thrown/, 10, "throw after the joystick's release")}`);
+    const play = await screenshot(player.page, "play");
+    const [playSea] = await pixelAt(browser, play, [[0.1, 0.6]]);
+    expectColour("sea below the horizon in play", playSea, isSea);
+    await player.page.close();
+
+    // The bot plays level 4 to its end; its result line comes on the console like the native one.
+    const bot = await openPhone(browser, `${base}?bot=1&level=4&seed=7`);
+    const line = await bot.log.waitFor(/^\{"level": \d+, "id": 4, "outcome": "(won|lost)"/, 240, "result line of level 4");
+    console.log(`ok: ${line}`);
+    const outcome = JSON.parse(line).outcome;
+    // The result panel slides in after its window shows; the bot moves on soon after.
+    await bot.log.waitFor(/window show ID=(WinWindow|LoseWindow)/, 20, "result window");
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    await screenshot(bot.page, outcome === "won" ? "win" : "lose");
+    if (outcome !== "won") throw new Error(`the bot lost level 4 (${line}); the level cannot advance`);
+    await bot.page.close();
+
+    // The progress is kept across a reload.
+    const again = await openPhone(browser, `${base}?seed=7`);
+    const loaded = await again.log.waitFor(/Save loaded: level \d+/, 60, "stored progress after the reload");
+    if (!/Save loaded: level 5 by id/.test(loaded)) throw new Error(`after the reload: "${loaded}", not level 5`);
+    console.log(`ok: ${loaded}`);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().then(() => console.log("browser test passed"), (error) => {
+  console.error(`browser test failed: ${error.message}`);
+  process.exit(1);
+});
