@@ -13,6 +13,7 @@
 #include "GameStart.h"
 #include "GameWindow.h"
 #include "StartupErrorScreen.h"
+#include "app/autoplay/LevelWatch.h"
 #include "app/launch/WindowBot.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/FrameDriver.h"
@@ -76,7 +77,11 @@ public:
             // The bot sees the frame that was drawn last, as a player does, and answers it.
             if (_bot) _bot->BeforeFrame(_world.GetTime().UnscaledDeltaTime());
             step();
-            if (_bot) _bot->AfterFrame();
+            // The bot prints its own; a player's levels end in the same lines.
+            if (_bot)
+                _bot->AfterFrame();
+            else
+                PrintEndedLevel(_results);
         }
         if (!_failed && game::Startup::Failed()) Fail(game::Startup::FailureLine());
         if (_failed) Draw();
@@ -105,6 +110,7 @@ private:
     engine::Renderer& _renderer;
     const AppOptions& _options;
     WindowBot* _bot;
+    LevelWatch _results;
     engine::WindowRequests _requests;
     std::vector<engine::RenderView> _views;
     bool _failed = false;
