@@ -21,7 +21,7 @@ dw_web_test() {
         npm install --prefix "$node_dir" --no-audit --no-fund --no-save "puppeteer-core@$DW_PUPPETEER_VERSION" >/dev/null
     fi
     cd "$DW_ROOT"
-    [ -x build/release/src/app/driftwood ] || cmake --build --preset release --target driftwood
+    cmake --build --preset release --target driftwood packed_bundle
     tests/web/same-lines.sh build/release/src/app/driftwood build/web/src/app/driftwood.js 3
     NODE_PATH="$node_dir/node_modules" node tests/web/browser-test.js build/web/src/app build/web/browser-test
 }

@@ -28,8 +28,6 @@
   function gameArguments() {
     const args = ["--data-dir", DATA_DIR,
                   "--size", `${Math.max(64, window.innerWidth)}x${Math.max(64, window.innerHeight)}`];
-    const insets = safeAreaPixels();
-    if (insets.some((value) => value > 0)) args.push("--safe-area", insets.join(","));
     for (const name of ["level", "seed"]) {
       const value = query.get(name);
       if (value !== null && /^-?\d+$/.test(value)) args.push(`--${name}`, value);
@@ -63,6 +61,8 @@
       else if (soundUnlocked) context.resume();
     }
   });
+  // What the page's sound is doing, for its tests: the state of each audio context.
+  window.driftwoodSoundStates = () => contexts.map((context) => context.state);
 
   // One copy to IndexedDB at a time; writes meanwhile are copied by one more pass after it.
   let keeping = false, keepAgain = false;
@@ -93,6 +93,8 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     dwKeepFiles: keepFiles,
+    // Read by the game at start and at every resize or rotation (engine::PlatformSafeArea).
+    dwSafeArea: safeAreaPixels,
     preRun: [() => {
       ENV.SDL_VIDEODRIVER = "emscripten";
       FS.mkdir(DATA_DIR);

@@ -89,6 +89,27 @@ function expectColour(name, [r, g, b], test) {
 const isSea = (r, g, b) => b > r + 40 && g > r + 40;
 const isOrange = (r, g, b) => r > 200 && g > 90 && g < 200 && b < 120;
 
+// Headless Chromium never hides its page, so the test says it is hidden as a browser would.
+async function setHidden(page, hidden) {
+  await page.evaluate((value) => {
+    Object.defineProperty(document, "hidden", { value, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: value ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
+async function soundIs(page, state, when) {
+  for (let attempt = 0; attempt < 20; ++attempt) {
+    const states = await page.evaluate(() => window.driftwoodSoundStates());
+    if (states.length > 0 && states.every((s) => s === state)) {
+      console.log(`ok: sound ${state} ${when}`);
+      return;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`sound is not ${state} ${when}: ${await page.evaluate(() => window.driftwoodSoundStates())}`);
+}
+
 async function openPhone(browser, url) {
   const page = await browser.newPage();
   await page.setViewport(PHONE);
@@ -125,8 +146,11 @@ async function main() {
     expectColour("sea below the horizon", sea, isSea);
     expectColour("sky above the horizon", sky, (r, g, b) => b > 150 && r + g + b > sea.reduce((a, c) => a + c, 0));
 
+    const silent = await player.page.evaluate(() => window.driftwoodSoundStates());
+    if (silent.includes("running")) throw new Error(`sound runs before any touch: ${silent}`);
     await player.page.touchscreen.tap(PHONE.width * 0.5, PHONE.height * 0.82);
     await player.log.waitFor(/window show ID=PlayWindow/, 20, "play window after tapping PLAY");
+    await soundIs(player.page, "running", "after the first touch");
     await new Promise((resolve) => setTimeout(resolve, 1000));
     const stick = { x: PHONE.width * 0.5, y: PHONE.height * 0.885 };
     await player.page.touchscreen.touchStart(stick.x, stick.y);
@@ -140,6 +164,11 @@ async function main() {
     const play = await screenshot(player.page, "play");
     const [playSea] = await pixelAt(browser, play, [[0.1, 0.6]]);
     expectColour("sea below the horizon in play", playSea, isSea);
+    // The page hidden (another app in front): silent; shown again: sound again.
+    await setHidden(player.page, true);
+    await soundIs(player.page, "suspended", "while the page is hidden");
+    await setHidden(player.page, false);
+    await soundIs(player.page, "running", "when the page shows again");
     await player.page.close();
 
     // The bot plays level 4 to its end; its result line comes on the console like the native one.
