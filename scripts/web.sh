@@ -11,7 +11,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$DW_ROOT/scripts/web-deps.sh"
 
-DW_WEB_PACKAGES=(emscripten dpkg-dev fonts-dejavu-core python3 nodejs)
+DW_WEB_PACKAGES=(emscripten dpkg-dev fonts-dejavu-core fonttools python3 nodejs)
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 dw_web_build() {

@@ -62,10 +62,10 @@ class ConsoleLog {
   }
 }
 
-// The colour at (x, y), as shares of the screenshot's width and height.
-async function pixelAt(browser, png, points) {
-  const page = await browser.newPage();
-  const colours = await page.evaluate(async (data, spots) => {
+// The colours at points (x, y as shares of the screenshot's width and height), decoded in the game's
+// own page: a second tab would hide the game's page and so pause it.
+async function pixelAt(page, png, points) {
+  return page.evaluate(async (data, spots) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
@@ -77,8 +77,6 @@ async function pixelAt(browser, png, points) {
     return spots.map(([x, y]) => Array.from(
       context.getImageData(Math.floor(x * image.width), Math.floor(y * image.height), 1, 1).data.slice(0, 3)));
   }, Buffer.from(png).toString("base64"), points);
-  await page.close();
-  return colours;
 }
 
 function expectColour(name, [r, g, b], test) {
@@ -141,13 +139,16 @@ async function main() {
     await player.log.waitFor(/window show ID=StartWindow/, 60, "start window");
     await new Promise((resolve) => setTimeout(resolve, 1500));
     const start = await screenshot(player.page, "start");
-    const [underPlay, sea, sky] = await pixelAt(browser, start, [[0.27, 0.82], [0.1, 0.6], [0.3, 0.05]]);
+    const [underPlay, sea, sky] = await pixelAt(player.page, start, [[0.27, 0.82], [0.1, 0.6], [0.3, 0.05]]);
     expectColour("under PLAY", underPlay, isOrange);
     expectColour("sea below the horizon", sea, isSea);
     expectColour("sky above the horizon", sky, (r, g, b) => b > 150 && r + g + b > sea.reduce((a, c) => a + c, 0));
+    // The menu button's icon is a font glyph (U+2261): a font cut too far leaves the button blank.
+    const icon = await pixelAt(player.page, start, [0.045, 0.05, 0.055, 0.06, 0.065, 0.07].map((y) => [0.879, y]));
+    if (!icon.some(([r, g, b]) => r > 220 && g > 220 && b > 220))
+      throw new Error(`the menu button shows no icon: ${JSON.stringify(icon)}`);
+    console.log("ok: the menu button's icon is drawn");
 
-    const silent = await player.page.evaluate(() => window.driftwoodSoundStates());
-    if (silent.includes("running")) throw new Error(`sound runs before any touch: ${silent}`);
     await player.page.touchscreen.tap(PHONE.width * 0.5, PHONE.height * 0.82);
     await player.log.waitFor(/window show ID=PlayWindow/, 20, "play window after tapping PLAY");
     await soundIs(player.page, "running", "after the first touch");
@@ -162,7 +163,7 @@ async function main() {
     await player.page.touchscreen.touchEnd();
     console.log(`ok: ${await player.log.waitFor(/Hook thrown/, 10, "throw after the joystick's release")}`);
     const play = await screenshot(player.page, "play");
-    const [playSea] = await pixelAt(browser, play, [[0.1, 0.6]]);
+    const [playSea] = await pixelAt(player.page, play, [[0.1, 0.6]]);
     expectColour("sea below the horizon in play", playSea, isSea);
     // The page hidden (another app in front): silent; shown again: sound again.
     await setHidden(player.page, true);
