@@ -6,37 +6,11 @@
 "use strict";
 
 const fs = require("fs");
-const http = require("http");
-const os = require("os");
 const path = require("path");
-const puppeteer = require("puppeteer-core");
+const { serve, launchChromium } = require("./chromium-page");
 
 const [buildDir, outputDir] = process.argv.slice(2);
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream" };
-
-function serve(root) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.join(root, name === "/" ? "index.html" : name);
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
-function chromiumPath() {
-  if (process.env.DW_CHROMIUM) return process.env.DW_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(":"))
-    for (const name of ["chromium", "chromium-browser"])
-      if (fs.existsSync(path.join(dir, name))) return path.join(dir, name);
-  throw new Error("no chromium on PATH (set DW_CHROMIUM to its path)");
-}
 
 // Collects the page's console; waitFor resolves with the first line (seen or to come) that matches.
 class ConsoleLog {
@@ -124,15 +98,9 @@ async function screenshot(page, name) {
 
 async function main() {
   fs.mkdirSync(outputDir, { recursive: true });
-  const server = await serve(path.resolve(buildDir));
+  const server = await serve(buildDir);
   const base = `http://127.0.0.1:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "driftwood-chromium-"));
-  const args = ["--headless=new", "--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"];
-  // Chromium will not start as root with its sandbox; users are not root.
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: profile });
+  const { browser, close } = await launchChromium(["--autoplay-policy=user-gesture-required"]);
   try {
     // A player: the start window, PLAY, a throw.
     const player = await openPhone(browser, `${base}?level=4&seed=7`);
@@ -190,9 +158,8 @@ async function main() {
     if (!/Save loaded: level 5 by id/.test(loaded)) throw new Error(`after the reload: "${loaded}", not level 5`);
     console.log(`ok: ${loaded}`);
   } finally {
-    await browser.close();
+    await close();
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
