@@ -12,7 +12,10 @@ void HandleWindowEvent(const SDL_Event& event, WindowRequests& requests) {
             requests.quit = true;
             break;
         case SDL_KEYDOWN:
+#ifndef __EMSCRIPTEN__
+            // A page in the browser is left, not quit: there Escape would only stop the game.
             if (event.key.keysym.sym == SDLK_ESCAPE) requests.quit = true;
+#endif
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             Application::SetPaused(true);

@@ -10,10 +10,11 @@ struct WindowRequests {
     bool resized = false;
 };
 
-// Applies one platform event: closing the window or Escape asks to quit; a size change asks for a
-// new screen size; minimising, losing focus or going to the background pauses the application
-// (Application::SetPaused) and restoring, regaining focus or coming back resumes it. Other events
-// are left to the input layer.
+// Applies one platform event: closing the window or Escape (not in the browser build, whose page is
+// left rather than quit) asks to quit; a size change asks for a new screen size; minimising, hiding,
+// losing focus or going to the background pauses the application (Application::SetPaused) and
+// restoring, showing, regaining focus or coming back resumes it. Other events are left to the input
+// layer.
 void HandleWindowEvent(const SDL_Event& event, WindowRequests& requests);
 // Takes every pending event off SDL's queue through HandleWindowEvent.
 void PumpWindowEvents(WindowRequests& requests);
