@@ -77,6 +77,8 @@
       if (error) {
         const reason = String(error && error.message ? error.message : error);
         console.error(`driftwood: progress could not be stored in IndexedDB: ${reason}`);
+        // The next copy opens the database afresh, in case this connection is what failed.
+        delete IDBFS.dbs[DATA_DIR];
         Module.ccall("dw_keep_files_failed", null, ["string"], [reason]);
       }
       if (keepAgain) {

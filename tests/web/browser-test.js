@@ -142,6 +142,10 @@ async function main() {
 
     // The bot plays level 4 to its end; its result line comes on the console like the native one.
     const bot = await openPhone(browser, `${base}?bot=1&level=4&seed=7`);
+    // The storage fails once (its connection closed under the game): said on the console and in
+    // the log, then stored again, so that the progress still survives the reload below.
+    await bot.log.waitFor(/window show ID=StartWindow/, 60, "start window of the bot's page");
+    await bot.page.evaluate(() => IDBFS.dbs["/data"].close());
     const line = await bot.log.waitFor(/^\{"level": \d+, "id": 4, "outcome": "(won|lost)"/, 240, "result line of level 4");
     console.log(`ok: ${line}`);
     const outcome = JSON.parse(line).outcome;
@@ -150,6 +154,10 @@ async function main() {
     await new Promise((resolve) => setTimeout(resolve, 600));
     await screenshot(bot.page, outcome === "won" ? "win" : "lose");
     if (outcome !== "won") throw new Error(`the bot lost level 4 (${line}); the level cannot advance`);
+    console.log(`ok: ${await bot.log.waitFor(/progress could not be stored in IndexedDB/, 10, "console line of the failed write")}`);
+    console.log(`ok: ${await bot.log.waitFor(/\[error\] Progress could not be stored/, 10, "log line of the failed write")}`);
+    // Long enough for the copy that follows a failure.
+    await new Promise((resolve) => setTimeout(resolve, 3000));
     await bot.page.close();
 
     // The progress is kept across a reload.
