@@ -138,6 +138,16 @@ async function main() {
     await soundIs(player.page, "suspended", "while the page is hidden");
     await setHidden(player.page, false);
     await soundIs(player.page, "running", "when the page shows again");
+    // Turned to landscape and back: the canvas follows at the page's pixel ratio (capped at 2).
+    for (const [width, height] of [[PHONE.height, PHONE.width], [PHONE.width, PHONE.height]]) {
+      await player.page.setViewport({ ...PHONE, width, height });
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      const canvas = await player.page.evaluate(() => [document.getElementById("canvas").width,
+                                                       document.getElementById("canvas").height]);
+      if (canvas[0] !== width * 2 || canvas[1] !== height * 2)
+        throw new Error(`the canvas is ${canvas.join("x")} pixels in a ${width}x${height} page`);
+      console.log(`ok: canvas ${canvas.join("x")} in a ${width}x${height} page`);
+    }
     await player.page.close();
 
     // The bot plays level 4 to its end; its result line comes on the console like the native one.
