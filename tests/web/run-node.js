@@ -1,6 +1,7 @@
 // Runs the browser build's game under Node with the command line it is given, as the desktop build
-// runs: files named by --replay are copied into the game's memory file system first, the file of
-// --record is copied out when the game ends, and the game's exit code becomes the process's.
+// runs: the file of --replay and the folder of --data-dir are copied into the game's memory file
+// system first, the file of --record and the folder of --data-dir are copied out when the game ends,
+// and the game's exit code becomes the process's.
 // Usage: node run-node.js path/to/driftwood.js ARGUMENTS...
 "use strict";
 
@@ -15,8 +16,28 @@ const optionValue = (name) => {
 };
 const replay = optionValue("--replay");
 const record = optionValue("--record");
+const dataDir = optionValue("--data-dir");
 // In the game's file system the files keep their absolute paths.
-const gameArgs = args.map((arg, i) => (i > 0 && ["--replay", "--record"].includes(args[i - 1]) ? path.resolve(arg) : arg));
+const PATH_OPTIONS = ["--replay", "--record", "--data-dir"];
+const gameArgs = args.map((arg, i) => (i > 0 && PATH_OPTIONS.includes(args[i - 1]) ? path.resolve(arg) : arg));
+
+function copyFolderIn(FS, folder) {
+  makeDirectories(FS, folder);
+  for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+    const at = path.join(folder, entry.name);
+    if (entry.isDirectory()) copyFolderIn(FS, at);
+    else if (entry.isFile()) FS.writeFile(at, fs.readFileSync(at));
+  }
+}
+
+function copyFolderOut(FS, folder) {
+  fs.mkdirSync(folder, { recursive: true });
+  for (const name of FS.readdir(folder).filter((n) => n !== "." && n !== "..")) {
+    const at = path.join(folder, name);
+    if (FS.isDir(FS.stat(at).mode)) copyFolderOut(FS, at);
+    else fs.writeFileSync(at, FS.readFile(at));
+  }
+}
 
 function makeDirectories(FS, directory) {
   let at = "";
@@ -37,10 +58,12 @@ globalThis.Module = {
       FS.writeFile(replay, fs.readFileSync(replay));
     }
     if (record) makeDirectories(FS, path.dirname(record));
+    if (dataDir && fs.existsSync(dataDir)) copyFolderIn(FS, dataDir);
   }],
   postRun: [() => {
     const FS = globalThis.FS;
     if (record && FS.analyzePath(record).exists) fs.writeFileSync(record, FS.readFile(record));
+    if (dataDir && FS.analyzePath(dataDir).exists) copyFolderOut(FS, dataDir);
     process.exitCode = globalThis.EXITSTATUS || 0;
   }],
 };

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The desktop and browser builds play alike: the bot's 20 autoplay levels from a fresh record print
-# the same lines natively and in the browser build under Node, and a run recorded by either build
-# plays back on the other (the replay checks that it prints the recorded lines).
+# the same lines natively and in the browser build under Node; a run recorded by either build plays
+# back on the other (the replay checks that it prints the recorded lines); and a progress record the
+# desktop wrote goes on in the browser build with the same lines, leaving the same bytes in its data
+# directory as going on natively does.
 # Usage: same-lines.sh NATIVE_GAME WEB_GAME_JS [SEED]
 set -euo pipefail
 native="$1" web="$2" seed="${3:-3}"
@@ -38,3 +40,17 @@ on_node --headless --autoplay --levels 4 --seed $((seed + 2)) --data-dir /tmp/dr
 "$native" --replay "$work/web-run.json" >/dev/null 2>"$work/replay.log" ||
     fail "the recording from Node played back natively" "$work/replay.log"
 echo "same-lines: 4-level recordings play back on the other build, both ways"
+
+"$native" --headless --autoplay --levels 2 --seed "$seed" --data-dir "$work/progress-native" >/dev/null 2>&1 ||
+    { echo "same-lines: the native run that makes a progress record failed" >&2; exit 1; }
+cp -r "$work/progress-native" "$work/progress-web"
+"$native" --headless --autoplay --levels 3 --seed $((seed + 3)) --data-dir "$work/progress-native" \
+    >"$work/native-on.txt" 2>"$work/native-on.log" || fail "the native run going on" "$work/native-on.log"
+on_node --headless --autoplay --levels 3 --seed $((seed + 3)) --data-dir "$work/progress-web" \
+    >"$work/web-on.txt" 2>"$work/web-on.log" || fail "the run under Node going on" "$work/web-on.log"
+grep -q "Save loaded: level 3 " "$work/web-on.log" || fail "reading the desktop's save under Node" "$work/web-on.log"
+if ! diff -u "$work/native-on.txt" "$work/web-on.txt" || ! diff -r "$work/progress-native" "$work/progress-web"; then
+    echo "same-lines: going on from the desktop's progress differs between the builds" >&2
+    exit 1
+fi
+echo "same-lines: the desktop's progress goes on alike in both builds, to the same bytes"
