@@ -27,6 +27,12 @@ else()
     # The sphere sweep benchmark's peer; nothing but bench_engine links it.
     pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
     find_package(FastFloat REQUIRED)
+    # The browser's cryptography, tested on the desktop beside OpenSSL.
+    find_library(DW_MBEDCRYPTO mbedcrypto REQUIRED)
+    find_path(DW_MBEDTLS_INCLUDE mbedtls/aes.h REQUIRED)
+    add_library(MbedTLS::mbedcrypto UNKNOWN IMPORTED)
+    set_target_properties(MbedTLS::mbedcrypto PROPERTIES IMPORTED_LOCATION ${DW_MBEDCRYPTO}
+                                                         INTERFACE_INCLUDE_DIRECTORIES ${DW_MBEDTLS_INCLUDE})
 endif()
 
 # Options every target of ours builds with.

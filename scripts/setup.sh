@@ -10,7 +10,7 @@ DW_PACKAGES=(
     libopenal-dev libopenal1 libglm-dev nlohmann-json3-dev libssl-dev libfmt-dev libcli11-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev libmsgpack-cxx-dev libboost-dev zlib1g-dev
     libbullet-dev glslang-tools clang-format-14
-    lld libfast-float-dev
+    lld libfast-float-dev libmbedtls-dev
 )
 
 # Installs those of the given packages (default: DW_PACKAGES) that are missing.
