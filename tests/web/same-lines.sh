@@ -22,7 +22,7 @@ on_node() {
 
 "$native" --headless --autoplay --levels 20 --seed "$seed" --data-dir "$work/native" 2>"$work/native.log" \
     >"$work/native.txt" || fail "the native run" "$work/native.log"
-on_node --headless --autoplay --levels 20 --seed "$seed" --data-dir /tmp/driftwood-autoplay 2>"$work/web.log" \
+on_node --headless --autoplay --levels 20 --seed "$seed" --data-dir "$work/web" 2>"$work/web.log" \
     >"$work/web.txt" || fail "the run under Node" "$work/web.log"
 if ! diff -u "$work/native.txt" "$work/web.txt"; then
     echo "same-lines: the browser build's autoplay differs from the native one (seed $seed)" >&2
@@ -35,7 +35,7 @@ echo "same-lines: 20 levels, seed $seed: the same lines natively and under Node"
     --record "$work/native-run.json" >/dev/null 2>"$work/record.log" || fail "the native recording" "$work/record.log"
 on_node --replay "$work/native-run.json" >/dev/null 2>"$work/replay.log" ||
     fail "the native recording played back under Node" "$work/replay.log"
-on_node --headless --autoplay --levels 4 --seed $((seed + 2)) --data-dir /tmp/driftwood-record \
+on_node --headless --autoplay --levels 4 --seed $((seed + 2)) --data-dir "$work/web-record" \
     --record "$work/web-run.json" >/dev/null 2>"$work/record.log" || fail "the recording under Node" "$work/record.log"
 "$native" --replay "$work/web-run.json" >/dev/null 2>"$work/replay.log" ||
     fail "the recording from Node played back natively" "$work/replay.log"
