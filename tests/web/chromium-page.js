@@ -43,8 +43,15 @@ async function launchChromium(extraArgs = []) {
                 "--disable-component-update", "--disable-sync", ...extraArgs];
   // Chromium will not start as root with its sandbox; users are not root.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const executablePath = chromiumPath();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "driftwood-chromium-"));
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: profile });
+  let browser;
+  try {
+    browser = await puppeteer.launch({ executablePath, args, userDataDir: profile });
+  } catch (error) {
+    fs.rmSync(profile, { recursive: true, force: true });
+    throw error;
+  }
   const close = async () => {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
