@@ -65,7 +65,7 @@
   window.driftwoodSoundStates = () => contexts.map((context) => context.state);
 
   // One copy to IndexedDB at a time; writes meanwhile are copied by one more pass after it.
-  let keeping = false, keepAgain = false;
+  let keeping = false, keepAgain = false, keepFailed = false;
   function keepFiles() {
     if (keeping) {
       keepAgain = true;
@@ -79,7 +79,11 @@
         console.error(`driftwood: progress could not be stored in IndexedDB: ${reason}`);
         // The next copy opens the database afresh, in case this connection is what failed.
         delete IDBFS.dbs[DATA_DIR];
+        keepFailed = true;
         Module.ccall("dw_keep_files_failed", null, ["string"], [reason]);
+      } else if (keepFailed) {
+        keepFailed = false;
+        console.log("driftwood: progress stored in IndexedDB again");
       }
       if (keepAgain) {
         keepAgain = false;

@@ -166,8 +166,7 @@ async function main() {
     if (outcome !== "won") throw new Error(`the bot lost level 4 (${line}); the level cannot advance`);
     console.log(`ok: ${await bot.log.waitFor(/progress could not be stored in IndexedDB/, 10, "console line of the failed write")}`);
     console.log(`ok: ${await bot.log.waitFor(/\[error\] Progress could not be stored/, 10, "log line of the failed write")}`);
-    // Long enough for the copy that follows a failure.
-    await new Promise((resolve) => setTimeout(resolve, 3000));
+    console.log(`ok: ${await bot.log.waitFor(/progress stored in IndexedDB again/, 30, "the copy after the failure")}`);
     await bot.page.close();
 
     // The progress is kept across a reload.

@@ -7,8 +7,8 @@ namespace engine {
 // there is nothing to do. In the browser the data directory lives in memory, mounted over IndexedDB
 // by the page (web/driftwood-page.js): after new directory syncs it asks the page to copy the
 // directory to IndexedDB; a failed copy is said on the browser's console and in the log, and tried
-// again about two seconds later, the files staying in memory meanwhile. Called at the end of every
-// frame.
+// again at the first call two seconds later, the files staying in memory meanwhile (the console says
+// when a copy after a failure succeeds). Called at the end of every frame.
 void KeepWrittenFiles();
 
 }  // namespace engine

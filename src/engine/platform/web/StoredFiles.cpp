@@ -1,6 +1,7 @@
 #include "engine/platform/StoredFiles.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdint>
 #include <string>
@@ -10,12 +11,13 @@
 
 namespace {
 
-// After a failed copy the next one waits this many calls (frames), about two seconds, so that a
-// storage that keeps failing is not asked sixty times a second; it copies everything written.
-constexpr int RETRY_CALLS = 120;
+// After a failed copy the next one waits this long, so that a storage that keeps failing is not
+// asked every frame; it copies everything written meanwhile too.
+constexpr double RETRY_MILLISECONDS = 2000;
 
 std::uint64_t kept = 0;
-int retryIn = 0;
+// When the copy after a failure is due (emscripten_get_now's clock); 0: no failure waits.
+double retryAt = 0;
 
 // The page copies the memory file system to IndexedDB; under Node (the tests) there is no page.
 EM_JS(void, dw_keep_files, (), {
@@ -28,20 +30,18 @@ EM_JS(void, dw_keep_files, (), {
 extern "C" EMSCRIPTEN_KEEPALIVE void dw_keep_files_failed(const char* reason) {
     support::PlatformLog::Error(std::string("Progress could not be stored in the browser (IndexedDB): ") +
                                 reason + "; it is kept in memory and stored again in a moment");
-    retryIn = RETRY_CALLS;
+    retryAt = emscripten_get_now() + RETRY_MILLISECONDS;
 }
 
 namespace engine {
 
 void KeepWrittenFiles() {
-    bool retryNow = false;
-    if (retryIn > 0) {
-        if (--retryIn > 0) return;
-        retryNow = true;
-    }
+    const bool retrying = retryAt > 0;
+    if (retrying && emscripten_get_now() < retryAt) return;
     const std::uint64_t syncs = support::FileSystem::DirectorySyncs();
-    if (syncs == kept && !retryNow) return;
+    if (syncs == kept && !retrying) return;
     kept = syncs;
+    retryAt = 0;
     dw_keep_files();
 }
 
