@@ -2,12 +2,31 @@
 #           [NO_UNITY <files>...] [GL_TESTS])
 #
 # Builds every .cpp below the calling folder into one target and, when the mirror folder under
-# tests/ has .cpp files, a GoogleTest executable test_<target> registered with CTest.
+# tests/ has .cpp files (and DW_TESTS is on), a GoogleTest executable test_<target> registered with CTest.
 # Module folders are leaves: no module folder lies inside another. OPTIONAL_DEPS are linked when
 # those targets exist (modules listed earlier in the root CMakeLists.txt). GL_TESTS marks tests that
 # open a GL context (see DW_GL_TEST_PROPERTIES).
 # Unity builds (CMAKE_UNITY_BUILD, on in the presets) compile several .cpp files as one; NO_UNITY
 # names files, relative to the source root, that define internal names a sibling file defines too.
+# Platform layers keep what differs between the desktop and the browser in a desktop/ or web/ folder
+# of the module; a build takes only its own platform's folder.
+function(dw_platform_files list_name)
+    if(EMSCRIPTEN)
+        set(other desktop/)
+    else()
+        set(other web/)
+    endif()
+    set(kept "")
+    foreach(file IN LISTS ${list_name})
+        file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${file})
+        string(FIND "${rel}" "${other}" at)
+        if(NOT at EQUAL 0)
+            list(APPEND kept ${file})
+        endif()
+    endforeach()
+    set(${list_name} ${kept} PARENT_SCOPE)
+endfunction()
+
 function(dw_module name)
     cmake_parse_arguments(M "EXECUTABLE;GL_TESTS" "" "DEPS;OPTIONAL_DEPS;TEST_DEPS;NO_UNITY" ${ARGN})
     list(TRANSFORM M_NO_UNITY PREPEND ${CMAKE_SOURCE_DIR}/)
@@ -21,6 +40,7 @@ function(dw_module name)
     string(REGEX REPLACE "^src/" "" test_rel ${rel})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    dw_platform_files(sources)
 
     if(M_EXECUTABLE)
         add_executable(${name} ${sources} ${headers})

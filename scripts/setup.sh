@@ -10,12 +10,12 @@ DW_GAME_PACKAGES=(
     build-essential cmake ninja-build pkg-config git lld
     libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0
     libopenal-dev libopenal1 libglm-dev nlohmann-json3-dev libssl-dev libfmt-dev libcli11-dev libstb-dev
-    liblz4-dev libmsgpack-cxx-dev libboost-dev
+    liblz4-dev libmsgpack-cxx-dev libboost-dev libfast-float-dev
 )
 # What only the tests, benchmarks, fuzz targets and the format check need besides.
 DW_TEST_PACKAGES=(
     clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libbullet-dev
-    glslang-tools clang-format-14
+    glslang-tools clang-format-14 libmbedtls-dev
 )
 # The game alone: no tests, no benchmarks (test.sh turns them on again in the same build folder).
 DW_GAME_ONLY_OPTIONS=(-DDW_TESTS=OFF -DDW_BENCH=OFF)
@@ -27,10 +27,15 @@ dw_missing_packages() {
     done
 }
 
-# dw_install_missing [game|all]: installs the missing packages of the game, or of everything (default).
+# dw_install_missing [game|all|PACKAGE...]: installs the missing packages of the game, of everything
+# (the default), or the packages named.
 dw_install_missing() {
-    local packages=("${DW_GAME_PACKAGES[@]}")
-    [ "${1:-all}" = game ] || packages+=("${DW_TEST_PACKAGES[@]}")
+    local packages=()
+    case "${1:-all}" in
+        game) packages=("${DW_GAME_PACKAGES[@]}") ;;
+        all) packages=("${DW_GAME_PACKAGES[@]}" "${DW_TEST_PACKAGES[@]}") ;;
+        *) packages=("$@") ;;
+    esac
     local missing
     mapfile -t missing < <(dw_missing_packages "${packages[@]}")
     [ ${#missing[@]} -eq 0 ] && return 0

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds what is missing and runs every test: the release build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, after checking that every C++ file is formatted.
+# AddressSanitizer and UndefinedBehaviorSanitizer, after checking that every C++ file is formatted,
+# then the browser build and its tests (scripts/web-test.sh).
 # Options:
 #   --quick   the release build only
 set -euo pipefail
@@ -21,3 +22,8 @@ for preset in "${presets[@]}"; do
     echo "== $preset: tests"
     time ctest --preset "$preset" -j "$(nproc)" --timeout 300
 done
+
+if [ "${1:-}" != "--quick" ]; then
+    echo "== web: build and tests"
+    time "$DW_ROOT/scripts/web-test.sh"
+fi

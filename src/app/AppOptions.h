@@ -34,8 +34,9 @@ struct AppOptions {
     std::optional<engine::SafeAreaOption> safeArea;
 };
 
-// Gives the screen the simulated safe area for its current size, when --safe-area asked for one;
-// call it again after the screen's size changes.
+// Gives the screen the simulated safe area for its current size, when --safe-area asked for one,
+// else the one the platform reports (the phone's, in the browser); call it again after the screen's
+// size changes.
 void ApplySafeArea(const AppOptions& options, engine::Screen& screen);
 
 // The source assets folder, then the build's generated resources, as the build configured them.

@@ -2,12 +2,10 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <random>
-#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -16,12 +14,14 @@
 #include "GameWindow.h"
 #include "PlatformPause.h"
 #include "StartupErrorScreen.h"
+#include "app/autoplay/LevelWatch.h"
 #include "app/launch/WindowBot.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/World.h"
 #include "engine/input/FingerInput.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/render/Application.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/RenderError.h"
@@ -83,7 +83,11 @@ public:
             // The bot sees the frame that was drawn last, as a player does, and answers it.
             if (_bot) _bot->BeforeFrame(_world.GetTime().UnscaledDeltaTime());
             step();
-            if (_bot) _bot->AfterFrame();
+            // The bot prints its own; a player's levels end in the same lines.
+            if (_bot)
+                _bot->AfterFrame();
+            else
+                PrintEndedLevel(_results);
         }
         if (!_failed && game::Startup::Failed()) Fail(game::Startup::FailureLine());
         if (_failed) Draw();
@@ -113,6 +117,7 @@ private:
     engine::Renderer& _renderer;
     const AppOptions& _options;
     WindowBot* _bot;
+    LevelWatch _results;
     engine::WindowRequests _requests;
     std::vector<engine::RenderView> _views;
     bool _failed = false;
@@ -139,33 +144,43 @@ int Screenshot(engine::World& world, WindowedGame& game, engine::RenderWindow& w
     return game.Failed() ? 1 : 0;
 }
 
-int RealTime(engine::World& world, WindowedGame& game, engine::RenderWindow& window,
-             const AppOptions& options) {
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / MAX_FRAMES_PER_SECOND));
-    std::optional<engine::RealTimeDriver> driver(std::in_place, world);
-    auto next = Clock::now();
-    for (std::uint64_t frame = 0;
-         !game.PumpEvents().quit &&
-         (!options.framesGiven || frame < static_cast<std::uint64_t>(options.frames));) {
+// Everything the real-time loop uses, on the heap: in the browser the loop goes on after
+// RunWindowed's stack frame is gone. Members end in the reverse order of the set-up.
+struct WindowedSession {
+    WindowedSession(const AppOptions& options, GameWindow opened)
+        : options(options), opened(std::move(opened)) {}
+
+    // One pass of the real-time loop: frame time real but capped; no frame while paused, so that
+    // the game clock stands still and the first frame after the return starts from zero.
+    engine::FramePass Pass() {
+        if (game->PumpEvents().quit ||
+            (options.framesGiven && frame >= static_cast<std::uint64_t>(options.frames)))
+            return engine::FramePass::Done;
         if (engine::Application::IsPaused()) {
-            // The game clock stands still: no frame runs, and the first frame after the return
-            // starts from zero instead of counting the pause.
             driver.reset();
-            SDL_WaitEventTimeout(nullptr, 100);
-            continue;
+            return engine::FramePass::Idle;
         }
-        if (!driver) driver.emplace(world);
-        game.Frame([&] { driver->Tick(); });
-        window.Present();
+        if (!driver) driver.emplace(*world);
+        game->Frame([this] { driver->Tick(); });
+        opened.window->Present();
         ++frame;
-        next += period;
-        const auto now = Clock::now();
-        if (next < now) next = now;
-        std::this_thread::sleep_until(next);
+        return engine::FramePass::Drew;
     }
-    return game.Failed() ? 1 : 0;
+
+    const AppOptions options;
+    GameWindow opened;
+    std::optional<engine::World> world;
+    std::optional<WindowBot> bot;
+    std::optional<WindowedGame> game;
+    std::optional<GameStart> start;
+    std::optional<engine::RealTimeDriver> driver;
+    std::uint64_t frame = 0;
+};
+
+int RealTime(std::unique_ptr<WindowedSession> owned) {
+    const std::shared_ptr<WindowedSession> session = std::move(owned);
+    engine::RunFrameLoop([session] { return session->Pass(); }, MAX_FRAMES_PER_SECOND);
+    return session->game->Failed() ? 1 : 0;
 }
 
 }  // namespace
@@ -175,35 +190,35 @@ int RunWindowed(const AppOptions& options, const GameOptions& gameOptions) {
         options.seed ? *options.seed : static_cast<std::int32_t>(std::random_device{}());
     std::optional<GameWindow> opened = OpenGameWindow(options);
     if (!opened) return 1;
-    auto& window = opened->window;
-    auto& renderer = opened->renderer;
+    auto session = std::make_unique<WindowedSession>(options, std::move(*opened));
+    auto& window = session->opened.window;
+    auto& renderer = session->opened.renderer;
     fmt::print("driftwood: window {}x{} on {} ({} samples, vsync {}), seed {}\n", window->DrawableSize().x,
                window->DrawableSize().y, window->RendererName(), window->Samples(),
                window->VsyncOn() ? "on" : "off", seed);
 
     // Before the world: its creation is the first reset the registration must take part in.
     PrepareGameTypes();
-    engine::World world(engine::WorldOptions{.seed = seed, .headless = false});
+    engine::World& world = session->world.emplace(engine::WorldOptions{.seed = seed, .headless = false});
     const glm::ivec2 drawable = window->DrawableSize();
     world.GetScreen().SetSize(drawable.x, drawable.y);
     ApplySafeArea(options, world.GetScreen());
-    std::optional<WindowBot> bot;
-    if (options.bot) bot.emplace(world, seed);
-    WindowedGame game(world, *window, *renderer, options, bot ? &*bot : nullptr);
+    if (options.bot) session->bot.emplace(world, seed);
+    WindowedGame& game = session->game.emplace(world, *window, *renderer, session->options,
+                                               session->bot ? &*session->bot : nullptr);
 
-    std::optional<GameStart> start;
     if (options.demo) {
         engine::demo::RegisterShowcaseScene(world.Scenes());
         world.Scenes().LoadAsync(engine::demo::SHOWCASE_SCENE);
     } else {
         try {
-            start.emplace(world, options, gameOptions, engine::DataDirectory::Path());
+            session->start.emplace(world, options, gameOptions, engine::DataDirectory::Path());
         } catch (const support::IoError& failure) {
             game.Fail(failure.what());
         }
     }
-    return options.screenshot.empty() ? RealTime(world, game, *window, options)
-                                      : Screenshot(world, game, *window, options);
+    if (!options.screenshot.empty()) return Screenshot(world, game, *window, options);
+    return RealTime(std::move(session));
 }
 
 }  // namespace app

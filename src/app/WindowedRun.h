@@ -14,7 +14,9 @@ namespace app {
 // (also written to standard error) until it is closed. Answers the process exit code: non-zero
 // after a start-up failure, and, after one line on standard error naming what is missing, when no
 // window or GL context can be made. With options.bot the autoplay bot plays instead of the player
-// (app::WindowBot), printing a result line per level.
+// (app::WindowBot). Either way a result line per level ends on standard output (PrintEndedLevel).
+// In the browser build the real-time loop runs from the page's animation frames (engine::RunFrameLoop)
+// and this does not return.
 int RunWindowed(const AppOptions& options, const GameOptions& game);
 
 }  // namespace app

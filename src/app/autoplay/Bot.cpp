@@ -45,7 +45,7 @@ void Bot::Touch(InputSink& input, engine::InputPhase phase, glm::vec2 at) {
 }
 
 bool Bot::Chance(float probability) {
-    return probability > 0 && std::uniform_real_distribution<float>(0, 1)(_random) < probability;
+    return probability >= 1 || (probability > 0 && _random.Value() < probability);
 }
 
 void Bot::Step(const BotView& view, float seconds, InputSink& input) {
@@ -103,8 +103,7 @@ void Bot::Pick(const BotView& view) {
     if (!plan) return;
     _target = plan->target;
     _phase = Phase::Reacting;
-    _reactSeconds =
-        _skill.reactionSeconds * std::uniform_real_distribution<float>(REACTION_LOW, REACTION_HIGH)(_random);
+    _reactSeconds = _skill.reactionSeconds * _random.Range(REACTION_LOW, REACTION_HIGH);
 }
 
 void Bot::React(const BotView& view, float seconds, InputSink& input) {
@@ -130,12 +129,10 @@ std::optional<AimPlan> Bot::PlanForTarget() const {
 void Bot::StartThrow(const StickView& stick, const AimPlan& plan, InputSink& input) {
     const float distance = glm::length(glm::vec2(plan.point.x, plan.point.z));
     const float spreadDegrees = _skill.aimSpreadDegrees + _skill.aimSpreadDegreesPerUnit * distance;
-    _spreadRadians =
-        spreadDegrees > 0 ? std::normal_distribution<float>(0, glm::radians(spreadDegrees))(_random) : 0;
+    _spreadRadians = spreadDegrees > 0 ? _random.Normal(0, glm::radians(spreadDegrees)) : 0;
     const float lengthSpread = _skill.lengthSpreadShare * distance;
-    _lengthError = lengthSpread > 0 ? std::normal_distribution<float>(0, lengthSpread)(_random) : 0;
-    _slipShare =
-        Chance(_skill.slipChance) ? std::uniform_real_distribution<float>(SLIP_LOW, SLIP_HIGH)(_random) : 1;
+    _lengthError = lengthSpread > 0 ? _random.Normal(0, lengthSpread) : 0;
+    _slipShare = Chance(_skill.slipChance) ? _random.Range(SLIP_LOW, SLIP_HIGH) : 1;
     _phase = Phase::Holding;
     _holdFrames = _stallFrames = 0;
     _lastMarker = -1;

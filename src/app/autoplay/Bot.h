@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 #include <glm/vec2.hpp>
 
@@ -9,6 +8,7 @@
 #include "app/autoplay/BotSkill.h"
 #include "app/autoplay/BotView.h"
 #include "app/replay/InputSink.h"
+#include "support/random/Random.h"
 
 namespace app {
 
@@ -60,7 +60,7 @@ private:
 
     BotSkill _skill;
     AimSkill _aim;
-    std::mt19937 _random;
+    support::RandomSequence _random;
     Tracker _tracker;
     Phase _phase = Phase::Idle;
     glm::vec2 _fingerAt{0};

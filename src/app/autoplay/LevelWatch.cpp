@@ -1,5 +1,7 @@
 #include "app/autoplay/LevelWatch.h"
 
+#include <cstdio>
+
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
@@ -45,6 +47,13 @@ std::optional<PlayedLevel> LevelWatch::AfterFrame() {
     _current.segments = session.Raft() ? session.Raft()->CurrentSegmentCount() : 0;
     _current.time = session.Level() ? session.Level()->CurrentDuration() : 0;
     return _current;
+}
+
+void PrintEndedLevel(LevelWatch& watch) {
+    if (const auto level = watch.AfterFrame()) {
+        fmt::print("{}\n", ResultLine(*level));
+        std::fflush(stdout);
+    }
 }
 
 }  // namespace app

@@ -39,4 +39,8 @@ private:
     PlayedLevel _current;
 };
 
+// After a frame: prints the ResultLine of the level that ended in it, when one did, on standard
+// output at once (the browser's console in the browser build).
+void PrintEndedLevel(LevelWatch& watch);
+
 }  // namespace app

@@ -1,9 +1,5 @@
 #include "app/launch/WindowBot.h"
 
-#include <cstdio>
-
-#include <fmt/format.h>
-
 #include "app/autoplay/AutoplayRun.h"
 #include "app/autoplay/BotEyes.h"
 
@@ -17,10 +13,7 @@ void WindowBot::BeforeFrame(float seconds) {
 }
 
 void WindowBot::AfterFrame() {
-    if (const auto level = _watch.AfterFrame()) {
-        fmt::print("{}\n", ResultLine(*level));
-        std::fflush(stdout);
-    }
+    PrintEndedLevel(_watch);
 }
 
 }  // namespace app

@@ -21,7 +21,7 @@ Routine::~Routine() {
     if (_frame) _frame.destroy();
 }
 
-std::coroutine_handle<RoutinePromise> Routine::Release() {
+support::CoroutineHandle<RoutinePromise> Routine::Release() {
     return std::exchange(_frame, {});
 }
 
@@ -53,8 +53,8 @@ void RoutinePromise::MarkEnded() {
     endFrame = FrameNow();
 }
 
-bool RoutineAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> outer) {
-    const auto inner = _routine._frame;
+bool RoutineAwaiter::await_suspend(support::CoroutineHandle<RoutinePromise> outer) {
+    auto inner = _routine._frame;
     if (!inner) {
         outer.promise().BeginWait(RoutineWait::Kind::Frame);
         return true;
@@ -71,7 +71,7 @@ void RoutineAwaiter::await_resume() const {
         std::rethrow_exception(_routine._frame.promise().exception);
 }
 
-void HandleAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> outer) {
+void HandleAwaiter::await_suspend(support::CoroutineHandle<RoutinePromise> outer) {
     if (!_task) {
         outer.promise().BeginWait(RoutineWait::Kind::Frame);
         return;
@@ -79,17 +79,17 @@ void HandleAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> outer) {
     outer.promise().BeginWait(RoutineWait::Kind::Task).task = _task;
 }
 
-void NextFrameAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> frame) {
+void NextFrameAwaiter::await_suspend(support::CoroutineHandle<RoutinePromise> frame) {
     frame.promise().BeginWait(RoutineWait::Kind::Frame);
 }
 
-void SecondsAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> frame) {
+void SecondsAwaiter::await_suspend(support::CoroutineHandle<RoutinePromise> frame) {
     RoutinePromise& promise = frame.promise();
     const double until = promise.GameTimeNow() + seconds;
     promise.BeginWait(RoutineWait::Kind::Seconds).untilGameTime = until;
 }
 
-void UntilAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> frame) {
+void UntilAwaiter::await_suspend(support::CoroutineHandle<RoutinePromise> frame) {
     frame.promise().BeginWait(RoutineWait::Kind::Until).predicate = std::move(predicate);
 }
 

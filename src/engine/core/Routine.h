@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include "support/compat/Coroutine.h"
 
 #include "engine/core/Handle.h"
 
@@ -43,10 +43,10 @@ private:
     friend class RoutinePromise;
     friend class RoutineScheduler;
     friend class RoutineAwaiter;
-    explicit Routine(std::coroutine_handle<RoutinePromise> frame) : _frame(frame) {}
-    std::coroutine_handle<RoutinePromise> Release();
+    explicit Routine(support::CoroutineHandle<RoutinePromise> frame) : _frame(frame) {}
+    support::CoroutineHandle<RoutinePromise> Release();
 
-    std::coroutine_handle<RoutinePromise> _frame;
+    support::CoroutineHandle<RoutinePromise> _frame;
 };
 
 // A weak handle to a started routine. It may outlive the routine and the world: it then reports
@@ -82,7 +82,7 @@ struct RoutineWait {
     std::uint64_t setFrame = 0;
     double untilGameTime = 0;
     std::function<bool()> predicate;
-    std::coroutine_handle<RoutinePromise> inner;
+    support::CoroutineHandle<RoutinePromise> inner;
     std::shared_ptr<RoutineTask> task;
     std::shared_ptr<const SignalState> signal;
 };
@@ -92,7 +92,7 @@ struct RoutineWait {
 class RoutineTask {
 public:
     RoutineState state = RoutineState::Running;
-    std::coroutine_handle<RoutinePromise> top;
+    support::CoroutineHandle<RoutinePromise> top;
     Component* host = nullptr;
     HandleId hostId;
     const Time* time = nullptr;
@@ -104,13 +104,13 @@ public:
 class RoutinePromise {
 public:
     Routine get_return_object() {
-        return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+        return Routine(support::CoroutineHandle<RoutinePromise>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    support::SuspendAlways initial_suspend() noexcept { return {}; }
     auto final_suspend() noexcept {
-        struct Final : std::suspend_always {
+        struct Final : support::SuspendAlways {
             RoutinePromise& promise;
-            void await_suspend(std::coroutine_handle<>) noexcept { promise.MarkEnded(); }
+            void await_suspend(support::CoroutineHandle<>) noexcept { promise.MarkEnded(); }
         };
         return Final{{}, *this};
     }
@@ -137,7 +137,7 @@ public:
     explicit RoutineAwaiter(Routine routine) : _routine(std::move(routine)) {}
     bool await_ready() const noexcept { return false; }
     // False (resume the outer routine at once) when the inner one failed in its first step.
-    bool await_suspend(std::coroutine_handle<RoutinePromise> outer);
+    bool await_suspend(support::CoroutineHandle<RoutinePromise> outer);
     // Rethrows what escaped the inner routine.
     void await_resume() const;
 
@@ -153,7 +153,7 @@ class HandleAwaiter {
 public:
     explicit HandleAwaiter(std::shared_ptr<RoutineTask> task) : _task(std::move(task)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> outer);
+    void await_suspend(support::CoroutineHandle<RoutinePromise> outer);
     void await_resume() const noexcept {}
 
 private:
@@ -166,21 +166,21 @@ inline auto RoutineHandle::operator co_await() const {
 
 struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> frame);
+    void await_suspend(support::CoroutineHandle<RoutinePromise> frame);
     void await_resume() const noexcept {}
 };
 
 struct SecondsAwaiter {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> frame);
+    void await_suspend(support::CoroutineHandle<RoutinePromise> frame);
     void await_resume() const noexcept {}
 };
 
 struct UntilAwaiter {
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> frame);
+    void await_suspend(support::CoroutineHandle<RoutinePromise> frame);
     void await_resume() const noexcept {}
 };
 

@@ -13,7 +13,7 @@ namespace {
 // Game time is a sum of float steps; without this, sixty steps of 1/60 s can fall short of 1 s.
 constexpr double WAIT_TOLERANCE_SECONDS = 1e-6;
 
-std::coroutine_handle<RoutinePromise> Leaf(const RoutineTask& task) {
+support::CoroutineHandle<RoutinePromise> Leaf(const RoutineTask& task) {
     auto frame = task.top;
     while (frame.promise().wait.kind == RoutineWait::Kind::Inner && !frame.promise().wait.inner.done())
         frame = frame.promise().wait.inner;
@@ -21,8 +21,8 @@ std::coroutine_handle<RoutinePromise> Leaf(const RoutineTask& task) {
 }
 
 // The frame that awaits this one; the top frame has none.
-std::coroutine_handle<RoutinePromise> Awaiting(const RoutineTask& task,
-                                               std::coroutine_handle<RoutinePromise> frame) {
+support::CoroutineHandle<RoutinePromise> Awaiting(const RoutineTask& task,
+                                                  support::CoroutineHandle<RoutinePromise> frame) {
     for (auto at = task.top; at; at = at.promise().wait.inner)
         if (at.promise().wait.kind == RoutineWait::Kind::Inner && at.promise().wait.inner == frame) return at;
     return {};
@@ -45,7 +45,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     return RoutineHandle(std::move(task));
 }
 
-void RoutineScheduler::Resume(RoutineTask& task, std::coroutine_handle<RoutinePromise> frame) {
+void RoutineScheduler::Resume(RoutineTask& task, support::CoroutineHandle<RoutinePromise> frame) {
     ++task.resuming;
     frame.resume();
     // An exception that escaped a nested frame goes to the frame awaiting it, at once (its co_await

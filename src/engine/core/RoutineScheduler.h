@@ -41,7 +41,7 @@ public:
 
 private:
     bool IsDue(const RoutinePromise& leaf) const;
-    void Resume(RoutineTask& task, std::coroutine_handle<RoutinePromise> frame);
+    void Resume(RoutineTask& task, support::CoroutineHandle<RoutinePromise> frame);
     void End(RoutineTask& task, RoutineState state);
 
     const Time& _time;

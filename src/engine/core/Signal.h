@@ -1,7 +1,7 @@
 #pragma once
 
-#include <coroutine>
 #include <memory>
+#include "support/compat/Coroutine.h"
 
 #include "engine/core/Routine.h"
 
@@ -26,7 +26,7 @@ public:
     public:
         explicit Awaiter(std::shared_ptr<const SignalState> state) : _state(std::move(state)) {}
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<RoutinePromise> frame) {
+        void await_suspend(support::CoroutineHandle<RoutinePromise> frame) {
             frame.promise().BeginWait(RoutineWait::Kind::Signal).signal = _state;
         }
         void await_resume() const noexcept {}

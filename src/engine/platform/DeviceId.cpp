@@ -1,7 +1,5 @@
 #include "engine/platform/DeviceId.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/platform/DataDirectory.h"
+#include "support/crypto/Crypto.h"
 #include "support/io/AtomicFile.h"
 #include "support/io/FileSystem.h"
 #include "support/io/InputFile.h"
@@ -37,17 +36,13 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
 }
 
 std::string Sha256Hex(std::string_view text) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("device id: SHA-256 failed in libcrypto");
-    return Hex(digest.data(), length);
+    const auto digest = support::crypto::Sha256(text);
+    return Hex(digest.data(), digest.size());
 }
 
 std::string RandomHexId() {
-    std::array<unsigned char, ID_DIGITS / 2> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
-        throw std::runtime_error("device id: libcrypto's random generator failed");
+    std::array<std::uint8_t, ID_DIGITS / 2> bytes{};
+    support::crypto::RandomBytes(bytes);
     return Hex(bytes.data(), bytes.size());
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 // The process's preferences store, wired into a world: loaded from a directory, made
 // Preferences::Current() and flushed at the world's EndOfFrame stage of every frame, so that a
-// change is on disk by the end of the frame in which it was made. Main thread only.
+// change is on disk by the end of the frame in which it was made (KeepWrittenFiles follows each
+// flush). Main thread only.
 //
 // Hazard: the world should outlive it (declare it after the world). When its world ends first it
 // skips removing its stage callback, as long as no later world has taken the same address.

@@ -1,12 +1,12 @@
 #include "engine/platform/Preferences.h"
 
-#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <utility>
 
 #include "engine/platform/QuoteForLog.h"
+#include "support/compat/BitCast.h"
 #include "support/io/AtomicFile.h"
 #include "support/io/FileSystem.h"
 #include "support/io/InputFile.h"
@@ -45,7 +45,7 @@ bool SameValue(const PreferenceValue& left, const PreferenceValue& right) {
     const auto* leftFloat = std::get_if<float>(&left);
     const auto* rightFloat = std::get_if<float>(&right);
     if (leftFloat && rightFloat)
-        return std::bit_cast<std::uint32_t>(*leftFloat) == std::bit_cast<std::uint32_t>(*rightFloat);
+        return support::BitCast<std::uint32_t>(*leftFloat) == support::BitCast<std::uint32_t>(*rightFloat);
     return left == right;
 }
 }  // namespace

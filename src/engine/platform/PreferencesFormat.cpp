@@ -1,6 +1,5 @@
 #include "engine/platform/PreferencesFormat.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -10,32 +9,12 @@
 
 #include "engine/platform/QuoteForLog.h"
 #include "support/json/JsonDocument.h"
+#include "support/text/FloatText.h"
 
 namespace engine {
 
 namespace {
 using Json = nlohmann::json;
-
-// The double whose shortest text is the float's shortest text, so that the file reads "0.01" for
-// 0.01f instead of the float's exact binary value "0.009999999776482582".
-double FloatForFile(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double result = 0;
-    std::from_chars(text, written.ptr, result);
-    return result;
-}
-
-// The inverse of FloatForFile: reading the shortest text of the double as a float rounds once, from
-// the decimal text, where a plain cast would round twice. Out of the float range, nothing.
-std::optional<float> FloatFromFile(double value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    float result = 0;
-    const auto read = std::from_chars(text, written.ptr, result);
-    if (read.ec != std::errc{}) return std::nullopt;
-    return result;
-}
 
 Json ValueForFile(const std::string& key, const PreferenceValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return Json(*text);
@@ -43,7 +22,7 @@ Json ValueForFile(const std::string& key, const PreferenceValue& value) {
     const float number = std::get<float>(value);
     if (!std::isfinite(number))
         throw PreferencesFormatError("key " + QuoteForLog(key) + " holds a float that is not finite");
-    return Json(FloatForFile(number));
+    return Json(support::ShortestDouble(number));
 }
 
 std::optional<std::int32_t> Int32FromFile(const Json& value) {
@@ -66,7 +45,7 @@ PreferenceValue ValueFromFile(const std::string& key, const Json& value) {
                                      ", outside the 32-bit integer range");
     }
     if (value.is_number_float()) {
-        if (const auto number = FloatFromFile(value.get<double>())) return *number;
+        if (const auto number = support::NearestFloat(value.get<double>())) return *number;
         throw PreferencesFormatError("key " + QuoteForLog(key) + " holds " + value.dump() +
                                      ", outside the float range");
     }

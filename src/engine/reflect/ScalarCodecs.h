@@ -9,14 +9,9 @@
 #include <fmt/format.h>
 
 #include "engine/reflect/FieldCodec.h"
+#include "support/text/FloatText.h"
 
 namespace engine {
-
-namespace detail {
-// The shortest decimal that reads back as the same float, so that 1.2f writes as 1.2 and not as
-// 1.2000000476837158.
-double ShortestDouble(float value);
-}  // namespace detail
 
 template <>
 struct FieldCodec<bool> {
@@ -72,7 +67,7 @@ struct FieldCodec<T> {
     static nlohmann::json Write(T value, WriteContext& context) {
         if (!std::isfinite(value)) context.Fail(fmt::format("expected a finite number, got {}", value));
         if constexpr (std::is_same_v<T, float>) {
-            return detail::ShortestDouble(value);
+            return support::ShortestDouble(value);
         } else {
             return value;
         }

@@ -1,7 +1,9 @@
 #include "engine/render/RenderWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+
+#include "engine/render/GlApi.h"
+#include "engine/render/PageVisibility.h"
 
 #include <algorithm>
 
@@ -13,9 +15,16 @@ namespace {
 
 void AskForContext() {
     SDL_GL_ResetAttributes();
+#if DW_GL_DESKTOP
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#else
+    // WebGL 2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
@@ -39,7 +48,8 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowOptions& options, s
     }
     std::unique_ptr<RenderWindow> window(new RenderWindow());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
-    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    // In the browser the canvas follows the page's layout (resizing, rotation).
+    if (options.resizable || !DW_GL_DESKTOP) flags |= SDL_WINDOW_RESIZABLE;
     AskForContext();
     window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags);
@@ -49,10 +59,12 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowOptions& options, s
     }
     window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) {
-        error = fmt::format("no OpenGL 3.3 core context: {}", SDL_GetError());
+        error = fmt::format(DW_GL_DESKTOP ? "no OpenGL 3.3 core context: {}" : "no WebGL 2 context: {}",
+                            SDL_GetError());
         return nullptr;
     }
     error.clear();
+    FollowPageVisibility();
     window->_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!window->_vsync) SDL_GL_SetSwapInterval(0);
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

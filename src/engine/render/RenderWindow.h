@@ -50,9 +50,18 @@ public:
     // Samples per pixel that frames are drawn with (0 without multisampling).
     std::int32_t Samples() const { return _samples; }
     bool VsyncOn() const { return _vsync; }
-    GlslDialect Dialect() const { return GlslDialect::Gl330Core; }
+    // The shading language of the context: desktop GL 3.3 core, or GLSL ES 3.00 for WebGL 2.
+    GlslDialect Dialect() const {
+#ifdef __EMSCRIPTEN__
+        return GlslDialect::Es300;
+#else
+        return GlslDialect::Gl330Core;
+#endif
+    }
     // The GL renderer's name ("llvmpipe (LLVM 15.0.6, 256 bits)"), for logs.
-    const std::string& RendererName() const { return _rendererName; }
+    const std::string& RendererName() const {
+        return _rendererName;
+    }
 
     // Binds the framebuffer the next frame is to be drawn into, at the drawable's current size.
     void BeginFrame();

@@ -133,7 +133,10 @@ void Renderer::Render(World& world, std::span<const RenderView> views, glm::ivec
     _lighting.ambient = LinearRgb(RenderSettings::Current().ambientColor);
 
     _counts = {};
+#if DW_GL_DESKTOP
+    // WebGL multisamples whenever its target was made so; there is no switch.
     glEnable(GL_MULTISAMPLE);
+#endif
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     glDepthMask(GL_TRUE);

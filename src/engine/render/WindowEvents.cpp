@@ -27,10 +27,12 @@ void HandleWindowEvent(const SDL_Event& event, WindowRequests& requests) {
                     requests.resized = true;
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     Application::SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     Application::SetPaused(false);
                     break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "engine/core/World.h"
@@ -126,6 +127,8 @@ void Player::Shoot() {
         .SetLink(*this)
         .Pause();
 
+    support::PlatformLog::Info(fmt::format("Hook thrown to ({:.2f}, {:.2f}, {:.2f})", _aimDirection.x,
+                                           _aimDirection.y, _aimDirection.z));
     OnShoot.Raise();
 }
 

@@ -1,11 +1,11 @@
 #include "metagen/msgpack/MsgPackReader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "metagen/msgpack/FormatError.h"
 #include "metagen/msgpack/Utf8.h"
+#include "support/compat/BitCast.h"
 
 namespace metagen::MsgPack {
 
@@ -139,10 +139,10 @@ void MsgPackReader::DecodeLong(std::uint8_t first, const std::uint8_t* further) 
             _valueBoolean = true;
             break;
         case TypePrefixes::Float:
-            _valueFloat = std::bit_cast<float>(BigEndian<std::uint32_t>(further));
+            _valueFloat = support::BitCast<float>(BigEndian<std::uint32_t>(further));
             break;
         case TypePrefixes::Double:
-            _valueDouble = std::bit_cast<double>(BigEndian<std::uint64_t>(further));
+            _valueDouble = support::BitCast<double>(BigEndian<std::uint64_t>(further));
             break;
         case TypePrefixes::UInt8:
             _valueUnsigned = BigEndian<std::uint8_t>(further);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 #include "metagen/msgpack/TypePrefixes.h"
+#include "support/compat/BitCast.h"
 #include "support/io/Stream.h"
 
 namespace metagen::MsgPack {
@@ -141,7 +141,7 @@ public:
         *at++ = Prefix(value ? TypePrefixes::True : TypePrefixes::False);
     }
     static void Encode(std::uint8_t*& at, float value) {
-        EncodePrefixed<4>(at, TypePrefixes::Float, std::bit_cast<std::uint32_t>(value));
+        EncodePrefixed<4>(at, TypePrefixes::Float, support::BitCast<std::uint32_t>(value));
     }
     static void EncodeArrayHeader(std::uint8_t*& at, std::uint32_t count) {
         EncodeLengthHeader(at, TypePrefixes::FixArray, 16, TypePrefixes::Array16, TypePrefixes::Array32,

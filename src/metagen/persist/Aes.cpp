@@ -1,15 +1,13 @@
 #include "metagen/persist/Aes.h"
 
-#include <openssl/err.h>
-#include <openssl/evp.h>
-
+#include <algorithm>
 #include <array>
-#include <limits>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "metagen/persist/Base64.h"
 #include "metagen/persist/CipherError.h"
+#include "support/crypto/Crypto.h"
 
 namespace metagen {
 
@@ -17,12 +15,8 @@ namespace {
 constexpr std::size_t KEY_BYTES = AES::KeyLength / 8;
 constexpr std::size_t CHUNK = 16 * 1024;
 
-[[noreturn]] void ThrowLibraryError(const char* step) {
-    const unsigned long code = ERR_get_error();
-    std::array<char, 256> reason{};
-    ERR_error_string_n(code, reason.data(), reason.size());
-    ERR_clear_error();
-    throw CipherError(std::string("AES: ") + step + " failed: " + (code ? reason.data() : "no reason given"));
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 // Closes a stream when the operation leaves, whatever way; a failure to close on the way out of
@@ -43,62 +37,56 @@ private:
     support::Stream& _stream;
 };
 
-// One AES-128-CBC pass without the library's padding.
+// One AES-128-CBC pass without the library's padding; input that is not whole blocks waits for more.
 class CbcCipher {
 public:
-    CbcCipher(bool encrypt, std::string_view password, const AesKeys& keys) : _context(EVP_CIPHER_CTX_new()) {
-        if (!_context) ThrowLibraryError("making a cipher context");
+    CbcCipher(bool encrypt, std::string_view password, const AesKeys& keys) {
         if (keys.VIKey.size() != AES::BLOCK_SIZE)
             throw CipherError("AES: the IV must be " + std::to_string(AES::BLOCK_SIZE) +
                               " bytes, VIKey has " + std::to_string(keys.VIKey.size()));
-        std::array<unsigned char, KEY_BYTES> key{};
-        const bool derived =
-            PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()),
-                                   reinterpret_cast<const unsigned char*>(keys.SaltKey.data()),
-                                   static_cast<int>(keys.SaltKey.size()), AES::ITERATIONS,
-                                   static_cast<int>(key.size()), key.data()) == 1;
-        const auto* iv = reinterpret_cast<const unsigned char*>(keys.VIKey.data());
-        const bool started = derived && EVP_CipherInit_ex(_context.get(), EVP_aes_128_cbc(), nullptr,
-                                                          key.data(), iv, encrypt ? 1 : 0) == 1;
-        // The context keeps its own expanded key; this copy must not linger on the stack.
-        OPENSSL_cleanse(key.data(), key.size());
-        if (!derived) ThrowLibraryError("deriving the key");
-        if (!started) ThrowLibraryError("starting the cipher");
-        if (EVP_CIPHER_CTX_set_padding(_context.get(), 0) != 1) ThrowLibraryError("turning padding off");
+        std::array<std::uint8_t, KEY_BYTES> key{};
+        std::array<std::uint8_t, AES::BLOCK_SIZE> iv{};
+        std::copy(keys.VIKey.begin(), keys.VIKey.end(), iv.begin());
+        try {
+            support::crypto::Pbkdf2HmacSha1(password, BytesOf(keys.SaltKey), AES::ITERATIONS, key);
+            _cipher.emplace(encrypt ? support::crypto::Aes128Cbc::Direction::Encrypt
+                                    : support::crypto::Aes128Cbc::Direction::Decrypt,
+                            key, iv);
+        } catch (const support::crypto::CryptoError& error) {
+            support::crypto::Wipe(key);
+            throw CipherError(std::string("AES: ") + error.what());
+        }
+        // The cipher keeps its own expanded key; this copy must not linger on the stack.
+        support::crypto::Wipe(key);
     }
 
     // The output of the next input bytes; whole blocks only, the rest waits for more input.
     std::span<const std::uint8_t> Update(std::span<const std::uint8_t> input) {
-        if (input.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() - AES::BLOCK_SIZE))
-            throw CipherError("AES: " + std::to_string(input.size()) + " bytes are too many for one call");
-        _output.resize(input.size() + AES::BLOCK_SIZE);
-        int produced = 0;
-        if (EVP_CipherUpdate(_context.get(), _output.data(), &produced, input.data(),
-                             static_cast<int>(input.size())) != 1)
-            ThrowLibraryError("processing a block");
+        _pending.insert(_pending.end(), input.begin(), input.end());
+        const std::size_t whole = _pending.size() - _pending.size() % AES::BLOCK_SIZE;
+        _output.resize(whole);
+        try {
+            _cipher->Process({_pending.data(), whole}, _output);
+        } catch (const support::crypto::CryptoError& error) {
+            throw CipherError(std::string("AES: ") + error.what());
+        }
+        _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(whole));
         _processed += input.size();
-        return {_output.data(), static_cast<std::size_t>(produced)};
+        return _output;
     }
 
     // Ends the pass. Input that is not whole blocks (only a ciphertext can be: encryption pads
     // first) is a CipherError naming its length.
-    void Finish() {
+    void Finish() const {
         if (_processed % AES::BLOCK_SIZE != 0)
             throw CipherError("AES: the ciphertext of " + std::to_string(_processed) +
                               " bytes is not a whole number of " + std::to_string(AES::BLOCK_SIZE) +
                               "-byte blocks");
-        std::array<std::uint8_t, AES::BLOCK_SIZE> rest{};
-        int produced = 0;
-        if (EVP_CipherFinal_ex(_context.get(), rest.data(), &produced) != 1)
-            ThrowLibraryError("finishing the cipher");
     }
 
 private:
-    struct ContextFree {
-        void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-    };
-    std::unique_ptr<EVP_CIPHER_CTX, ContextFree> _context;
-    std::vector<std::uint8_t> _output;
+    std::optional<support::crypto::Aes128Cbc> _cipher;
+    std::vector<std::uint8_t> _pending, _output;
     std::uint64_t _processed = 0;
 };
 
@@ -122,9 +110,6 @@ void PadAndFinish(CbcCipher& cipher, std::uint64_t read, Sink&& sink) {
     cipher.Finish();
 }
 
-std::span<const std::uint8_t> BytesOf(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 }  // namespace
 
 std::int64_t AES::Encrypt(support::Stream& source, support::Stream& destination, std::string_view password,

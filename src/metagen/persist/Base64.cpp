@@ -1,7 +1,5 @@
 #include "metagen/persist/Base64.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 
@@ -29,17 +27,16 @@ constexpr std::array<std::uint8_t, 256> VALUES = MakeValues();
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    // EVP_EncodeBlock takes an int length; chunks of a multiple of 3 bytes keep the groups whole.
-    constexpr std::size_t CHUNK = 3 * (1 << 20);
-    std::size_t written = 0;
-    for (std::size_t at = 0; at < bytes.size(); at += CHUNK) {
-        const std::size_t count = std::min(CHUNK, bytes.size() - at);
-        written +=
-            static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + written),
-                                                     bytes.data() + at, static_cast<int>(count)));
+    std::string text;
+    text.reserve(4 * ((bytes.size() + 2) / 3));
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = std::uint32_t{bytes[at]} << 16;
+        if (count > 1) group |= std::uint32_t{bytes[at + 1]} << 8;
+        if (count > 2) group |= bytes[at + 2];
+        for (std::size_t i = 0; i < 4; ++i)
+            text += i <= count ? ALPHABET[(group >> (18 - 6 * i)) & 0x3F] : '=';
     }
-    text.resize(written);
     return text;
 }
 

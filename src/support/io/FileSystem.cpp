@@ -14,6 +14,12 @@
 namespace support {
 
 namespace {
+// Main thread only, like the game's writers.
+std::uint64_t& SyncCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 bool IsDirectory(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -77,6 +83,11 @@ void FileSystem::SyncDirectory(const std::string& directory) {
     const int error = errno;
     ::close(fd);
     if (synced != 0) throw IoError::FromErrno("cannot sync directory '" + directory + "'", error);
+    ++SyncCount();
+}
+
+std::uint64_t FileSystem::DirectorySyncs() {
+    return SyncCount();
 }
 
 std::string FileSystem::RandomFileName() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <sys/types.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -43,6 +45,9 @@ public:
 
     // Pushes a directory's entries (renames, new files) to the storage device. Throws IoError naming it.
     static void SyncDirectory(const std::string& directory);
+    // How many directory syncs have succeeded in this process (Move makes one): a platform that keeps
+    // files apart from the storage the game sees (the browser) copies them over when it grows.
+    static std::uint64_t DirectorySyncs();
 
     // A fresh random decimal number text, for temporary file names ("8021467345298174553").
     // Drawn from the system's entropy source, not from the engine's repeatable generator, so that two

@@ -21,6 +21,20 @@ void SeedState(Random::State& s, std::uint32_t seed) {
     s.z = s.y * SEED_MULTIPLIER + 1;
     s.w = s.z * SEED_MULTIPLIER + 1;
 }
+
+std::uint32_t Advance(Random::State& s) {
+    std::uint32_t t = s.x ^ (s.x << 11);
+    s.x = s.y;
+    s.y = s.z;
+    s.z = s.w;
+    s.w = s.w ^ (s.w >> 19) ^ t ^ (t >> 8);
+    return s.w;
+}
+
+float UnitFloat(std::uint32_t bits) {
+    constexpr std::uint32_t MANTISSA = 0x7FFFFFu;
+    return static_cast<float>(bits & MANTISSA) / static_cast<float>(MANTISSA);
+}
 }  // namespace
 
 void Random::Seed(std::int32_t seed) {
@@ -37,13 +51,7 @@ void Random::SetState(const State& state, RandomStream stream) {
 }
 
 std::uint32_t Random::NextUInt(RandomStream stream) {
-    auto& s = Current(stream);
-    std::uint32_t t = s.x ^ (s.x << 11);
-    s.x = s.y;
-    s.y = s.z;
-    s.z = s.w;
-    s.w = s.w ^ (s.w >> 19) ^ t ^ (t >> 8);
-    return s.w;
+    return Advance(Current(stream));
 }
 
 std::int32_t Random::Range(std::int32_t min, std::int32_t maxExclusive, RandomStream stream) {
@@ -53,8 +61,7 @@ std::int32_t Random::Range(std::int32_t min, std::int32_t maxExclusive, RandomSt
 }
 
 float Random::Value(RandomStream stream) {
-    constexpr std::uint32_t MANTISSA = 0x7FFFFFu;
-    return static_cast<float>(NextUInt(stream) & MANTISSA) / static_cast<float>(MANTISSA);
+    return UnitFloat(NextUInt(stream));
 }
 
 float Random::Range(float min, float max, RandomStream stream) {
@@ -66,6 +73,29 @@ glm::vec2 Random::InsideUnitCircle(RandomStream stream) {
         const glm::vec2 p{Range(-1.0f, 1.0f, stream), Range(-1.0f, 1.0f, stream)};
         if (p.x * p.x + p.y * p.y <= 1.0f) return p;
     }
+}
+
+RandomSequence::RandomSequence(std::uint32_t seed) : _state{} {
+    SeedState(_state, seed);
+}
+
+std::uint32_t RandomSequence::NextUInt() {
+    return Advance(_state);
+}
+
+float RandomSequence::Value() {
+    return UnitFloat(NextUInt());
+}
+
+float RandomSequence::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
+
+float RandomSequence::Normal(float mean, float deviation) {
+    constexpr int DRAWS = 12;
+    float sum = 0;
+    for (int i = 0; i < DRAWS; ++i) sum += Value();
+    return mean + deviation * (sum - DRAWS / 2.0f);
 }
 
 }  // namespace support

@@ -40,4 +40,24 @@ public:
     static std::uint32_t NextUInt(RandomStream stream = RandomStream::Game);
 };
 
+// A generator of its own, the same xorshift128 as Random's streams, for a player's stand-in that
+// must not draw from the game's sequence (the bot). Its draws are plain integer and float arithmetic,
+// so that a seed gives the same numbers on every platform and standard library.
+class RandomSequence {
+public:
+    explicit RandomSequence(std::uint32_t seed);
+
+    std::uint32_t NextUInt();
+    // Uniform in [0, 1], both ends included.
+    float Value();
+    // Uniform in [min, max], both ends included.
+    float Range(float min, float max);
+    // Close to normal with this mean and standard deviation: the sum of twelve uniform draws less six
+    // (the Irwin-Hall approximation), which needs no library function; never beyond six deviations.
+    float Normal(float mean, float deviation);
+
+private:
+    Random::State _state;
+};
+
 }  // namespace support

@@ -36,7 +36,7 @@ TEST(WindowEvents, ClosingAsksToQuitEscapeOrBackAsksToGoBackOtherKeysDoNeither) 
     }
 }
 
-TEST(WindowEvents, MinimisingOrLosingFocusPausesAndComingBackResumes) {
+TEST(WindowEvents, MinimisingHidingOrLosingFocusPausesAndComingBackResumes) {
     engine::World world;
     int pauses = 0, resumes = 0;
     engine::Application::OnPause().Add([&] { ++pauses; });
@@ -56,6 +56,12 @@ TEST(WindowEvents, MinimisingOrLosingFocusPausesAndComingBackResumes) {
     engine::HandleWindowEvent(background, requests);
     EXPECT_FALSE(engine::Application::IsPaused());
     EXPECT_EQ(resumes, 2);
+    // A page or window hidden (the browser's visibility) pauses too.
+    engine::HandleWindowEvent(WindowEvent(SDL_WINDOWEVENT_HIDDEN), requests);
+    EXPECT_TRUE(engine::Application::IsPaused());
+    engine::HandleWindowEvent(WindowEvent(SDL_WINDOWEVENT_SHOWN), requests);
+    EXPECT_FALSE(engine::Application::IsPaused());
+    EXPECT_EQ(resumes, 3);
     EXPECT_FALSE(requests.quit);
     EXPECT_FALSE(requests.resized);
     engine::HandleWindowEvent(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), requests);

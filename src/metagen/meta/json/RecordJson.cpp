@@ -1,8 +1,9 @@
 #include "metagen/meta/json/RecordJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "support/text/FloatText.h"
 
 namespace metagen::detail {
 
@@ -20,10 +21,7 @@ Json FloatToJson(float value) {
     if (!std::isfinite(value)) return nullptr;
     // The shortest decimal that reads back as this float, so that 0.1f is written 0.1 rather than
     // 0.10000000149011612; the widened double is used when the decimal would not read back exactly.
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double shortest = 0;
-    std::from_chars(text, end, shortest);
+    const double shortest = support::ShortestDouble(value);
     return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
 }
 

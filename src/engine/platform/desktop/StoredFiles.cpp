@@ -1,0 +1,7 @@
+#include "engine/platform/StoredFiles.h"
+
+namespace engine {
+
+void KeepWrittenFiles() {}
+
+}  // namespace engine
