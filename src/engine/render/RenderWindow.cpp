@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 
-void AskForContext() {
+// `samples` multisamples the window's own buffer, which only the browser uses: there the canvas
+// antialiases, and the desktop draws its samples into a framebuffer of its own instead.
+void AskForContext(std::int32_t samples) {
     SDL_GL_ResetAttributes();
 #if DW_GL_DESKTOP
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -27,8 +29,8 @@ void AskForContext() {
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, std::max(0, samples));
 }
 
 bool IsSoftwareRasteriser(const std::string& renderer) {
@@ -50,7 +52,7 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowOptions& options, s
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     // In the browser the canvas follows the page's layout (resizing, rotation).
     if (options.resizable || !DW_GL_DESKTOP) flags |= SDL_WINDOW_RESIZABLE;
-    AskForContext();
+    AskForContext(DW_GL_DESKTOP ? 0 : options.samples);
     window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags);
     if (!window->_window) {
@@ -69,6 +71,14 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const WindowOptions& options, s
     if (!window->_vsync) SDL_GL_SetSwapInterval(0);
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->_rendererName = name ? name : "unknown";
+#if !DW_GL_DESKTOP
+    // WebGL cannot resolve a multisampled framebuffer into a canvas of another format, and the
+    // canvas antialiases by itself.
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    window->_samples = samples;
+    return window;
+#endif
     // Which rasteriser serves shows only once the context exists, so the samples are chosen now and
     // drawn through a framebuffer of the window's own.
     const std::int32_t wanted =
@@ -127,7 +137,7 @@ void RenderWindow::DeleteFrameTarget() {
 }
 
 void RenderWindow::BeginFrame() {
-    if (_samples > 0) {
+    if (DW_GL_DESKTOP && _samples > 0) {
         const glm::ivec2 size = DrawableSize();
         if (size != _frameSize) ResizeFrameTarget(size);
     }
@@ -161,6 +171,8 @@ glm::ivec2 RenderWindow::WindowSize() const {
 void RenderWindow::Present() {
     EndFrame();
     SDL_GL_SwapWindow(_window);
+    // The browser paces frames itself, and WebGL allows no waiting on a fence.
+    if (!DW_GL_DESKTOP) return;
     if (_lastFrameDone) {
         const auto done = static_cast<GLsync>(_lastFrameDone);
         glClientWaitSync(done, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NANOSECONDS);
