@@ -105,10 +105,15 @@ int main(int argc, char** argv) {
                                       : "--reset-progress");
         return 2;
     }
-    // One game process per data directory, held for the whole run; replays and balance runs play on
-    // scratch copies and the demo reads no progress.
+    // A window without a display hands over to the bot on a scratch record.
+    std::optional<std::string> noDisplay;
+    if (!options.headless && !options.demo && options.screenshot.empty() && !headlessBot &&
+        !game.resetProgress)
+        noDisplay = app::MissingDisplay(app::DisplayEnvironment::FromProcess(), app::ProbeVideo);
+    // One game process per data directory, held for the whole run; replays, balance runs and the bot
+    // that stands in for a missing display play on scratch copies, and the demo reads no progress.
     std::optional<engine::DataDirectoryLock> dataDirectoryLock;
-    if (autoplay.replay.empty() && !autoplay.balance && !options.demo) {
+    if (autoplay.replay.empty() && !autoplay.balance && !options.demo && !noDisplay) {
         try {
             dataDirectoryLock.emplace(engine::DataDirectory::Path());
         } catch (const std::exception& error) {
@@ -166,8 +171,6 @@ int main(int argc, char** argv) {
         return app::RunWindowShot(options, game, shot);
     }
     if (options.headless) return app::RunHeadless(options, game);
-    if (!options.demo)
-        if (const auto reason = app::MissingDisplay(app::DisplayEnvironment::FromProcess(), app::ProbeVideo))
-            return app::PlayWithBotInstead(options, game, *reason);
+    if (noDisplay) return app::PlayWithBotInstead(options, game, *noDisplay);
     return app::RunWindowed(options, game);
 }

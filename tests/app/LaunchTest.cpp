@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -34,6 +37,10 @@ TEST_F(Launch, WithoutADisplayTheWindowedGameSaysSoAndTheBotPlaysThreeLevelsOnAC
             .exitCode,
         0);
     const std::string progress = ReadAll(player);
+    // The bot plays on a copy, so a game that holds the player's directory does not stand in its way.
+    const int held = ::open((home + "/driftwood/driftwood.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
     for (const std::string display : {"", "DISPLAY=:97"}) {
         const GameRunResult run = Driftwood(temp, {"--seed", "5"}, Environment(display));
         ASSERT_EQ(run.exitCode, 0) << display << "\n" << run.err;
@@ -49,6 +56,7 @@ TEST_F(Launch, WithoutADisplayTheWindowedGameSaysSoAndTheBotPlaysThreeLevelsOnAC
         EXPECT_EQ(nlohmann::json::parse(lines[3]).at("summary").at("levels"), 3);
         EXPECT_EQ(ReadAll(player), progress) << "the player's progress is not touched";
     }
+    ::close(held);
 }
 
 TEST_F(Launch, LevelStartsAtACatalogueIdOnAScratchRecordUnlessADataDirIsGiven) {
