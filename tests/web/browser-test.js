@@ -117,6 +117,13 @@ async function main() {
       throw new Error(`the menu button shows no icon: ${JSON.stringify(icon)}`);
     console.log("ok: the menu button's icon is drawn");
 
+    // A page is left, not quit: the back key on the bare start window asks nothing.
+    await player.page.keyboard.press("Escape");
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    if (player.log.lines.some((line) => /window show ID=QuitWindow/.test(line)))
+      throw new Error("the back key on the start window asked whether to quit the page");
+    console.log("ok: the back key on the start window asks nothing");
+
     await player.page.touchscreen.tap(PHONE.width * 0.5, PHONE.height * 0.82);
     await player.log.waitFor(/window show ID=PlayWindow/, 20, "play window after tapping PLAY");
     await soundIs(player.page, "running", "after the first touch");

@@ -21,4 +21,8 @@ enum class FramePass : std::uint8_t {
 // must live on the heap or in statics (pass itself is kept until it answers Done).
 void RunFrameLoop(std::function<FramePass()> pass, double maxFramesPerSecond);
 
+// Whether the game may offer to quit: a desktop program ends, while a page is left by the browser's
+// own means (ending its loop would only freeze it).
+bool CanQuit();
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "ui/windows/BackButton.h"
 
+#include "engine/platform/FrameLoop.h"
 #include "ui/framework/WindowsController.h"
 #include "ui/windows/QuitWindow.h"
 #include "ui/windows/StartWindow.h"
@@ -13,7 +14,7 @@ void PressBack(WindowsController& windows) {
         top->Close();
         return;
     }
-    if (top && dynamic_cast<StartWindow*>(top))
+    if (top && dynamic_cast<StartWindow*>(top) && engine::CanQuit())
         if (QuitWindow* question = windows.GetOrCreateWindow<QuitWindow>()) question->Show();
 }
 

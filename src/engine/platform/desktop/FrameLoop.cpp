@@ -31,4 +31,8 @@ void RunFrameLoop(std::function<FramePass()> pass, double maxFramesPerSecond) {
     }
 }
 
+bool CanQuit() {
+    return true;
+}
+
 }  // namespace engine

@@ -23,4 +23,8 @@ void RunFrameLoop(std::function<FramePass()> pass, double) {
     emscripten_set_main_loop_arg(OnAnimationFrame, kept.release(), 0, 1);
 }
 
+bool CanQuit() {
+    return false;
+}
+
 }  // namespace engine
