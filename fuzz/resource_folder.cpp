@@ -6,17 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/core/World.h"
-#include "engine/reflect/FakeFileSource.h"
-#include "engine/reflect/FolderFileSource.h"
-#include "engine/reflect/Instantiate.h"
-#include "engine/reflect/Resources.h"
-#include "engine/reflect/TestComponents.h"
-#include "support/log/PlatformLog.h"
+#include "TemplateFuzzing.h"
 
 namespace {
 
@@ -35,18 +28,6 @@ std::map<std::string, std::string> Folder(std::string_view input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const engine::FolderFileSource fixtures(std::string(DW_SOURCE_DIR) +
-                                                   "/tests/engine/reflect/fixtures/Resources");
-    static const bool ready = [] {
-        support::PlatformLog::SetEcho(false);
-        return true;
-    }();
-    static_cast<void>(ready);
-
-    engine::World world;
-    reflect_test::RegisterTestTypes();
-    engine::Resources resources(std::make_unique<reflect_test::FakeFileSource>(
-        Folder(std::string_view(reinterpret_cast<const char*>(data), size)), &fixtures));
-    if (const auto loaded = resources.Load<engine::Template>("F0")) engine::Instantiate(loaded);
+    fuzzing::LoadAndInstantiate(Folder(std::string_view(reinterpret_cast<const char*>(data), size)), "F0");
     return 0;
 }

@@ -4,33 +4,12 @@
 // fixture folder, whose components are registered here.
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 
-#include "engine/core/World.h"
-#include "engine/reflect/FakeFileSource.h"
-#include "engine/reflect/FolderFileSource.h"
-#include "engine/reflect/Instantiate.h"
-#include "engine/reflect/Resources.h"
-#include "engine/reflect/TestComponents.h"
-#include "support/log/PlatformLog.h"
+#include "TemplateFuzzing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const engine::FolderFileSource fixtures(std::string(DW_SOURCE_DIR) +
-                                                   "/tests/engine/reflect/fixtures/Resources");
-    static const bool ready = [] {
-        support::PlatformLog::SetEcho(false);
-        return true;
-    }();
-    static_cast<void>(ready);
-
-    engine::World world;
-    reflect_test::RegisterTestTypes();
-    engine::Resources resources(std::make_unique<reflect_test::FakeFileSource>(
-        std::map<std::string, std::string>{
-            {"Fuzz.json", std::string(reinterpret_cast<const char*>(data), size)}},
-        &fixtures));
-    if (const auto loaded = resources.Load<engine::Template>("Fuzz")) engine::Instantiate(loaded);
+    fuzzing::LoadAndInstantiate({{"Fuzz.json", std::string(reinterpret_cast<const char*>(data), size)}},
+                                "Fuzz");
     return 0;
 }
