@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,15 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// CPU time of every thread of the process, the software rasteriser's included: unlike the wall
+// clock, it does not grow while other processes hold the cores, though sharing their caches still
+// slows it.
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 constexpr float FRAME_STEP = engine::FixedStepDriver::STEP_SECONDS;
 constexpr std::int32_t LEVEL = 4;
@@ -163,14 +173,17 @@ void GameFrame(benchmark::State& state) {
     if (!game.ReachPlay()) return;
     game.ResetTimes();
     const auto start = Clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     int frames = 0;
     for (auto _ : state) {
         game.Frame();
         ++frames;
     }
     const auto wall = Clock::now() - start;
+    const double cpu = ProcessCpuSeconds() - cpuStart;
     if (!game.CheckPlaying()) return;
     game.Report(wall, frames);
+    state.counters["process_cpu_ms"] = cpu * 1e3 / frames;
     const engine::DrawCounts& counts = game.Renderer().LastFrame();
     state.counters["triangles"] = static_cast<double>(counts.triangles);
     state.counters["draw_calls"] = static_cast<double>(counts.drawCalls);
@@ -231,6 +244,7 @@ void FloorFrame(benchmark::State& state) {
                               game.Window().Dialect());
     const engine::GlMesh mesh(FloorGrid(triangles));
     const auto start = Clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     int frames = 0;
     for (auto _ : state) {
         game.Window().BeginFrame();
@@ -250,6 +264,7 @@ void FloorFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["fps"] = frames / std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1e3 / frames;
     state.counters["triangles"] = static_cast<double>(mesh.TriangleCount());
     state.counters["draw_calls"] = 1;
 }

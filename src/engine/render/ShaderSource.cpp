@@ -188,7 +188,9 @@ void main() {
 
 // The UI, in pixels from the top-left corner. Each quad carries its own shape: the offset from its
 // rectangle's centre and half size (for rounded corners and radial fills), the corner radius, and a
-// radial fill's start and signed sweep in degrees, clockwise on the screen from straight up.
+// radial fill's start and signed sweep in degrees, clockwise on the screen from straight up. A draw
+// whose quads have a part-way radial fill says so in u_radial: a branch on a uniform skips the angle's
+// maths for the others, where a branch on a varying would still pay for it on a software rasteriser.
 constexpr std::string_view UI_VERTEX = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -247,6 +249,7 @@ in vec4 v_shape;
 in vec4 v_fill;
 uniform sampler2D u_texture;
 uniform int u_textureMode;
+uniform int u_radial;
 layout(location = 0) out vec4 o_color;
 void main() {
     vec4 color = v_color;
@@ -260,12 +263,12 @@ void main() {
         float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         color.a *= clamp(0.5 - outside, 0.0, 1.0);
     }
-    if (v_fill.y > 0.5) {
+    if (u_radial != 0) {
         float sweep = v_fill.w;
         float angle = degrees(atan(local.x, -local.y)) - v_fill.z;
         float turned = mod(sweep >= 0.0 ? angle : -angle, 360.0);
         float inside = abs(sweep) - turned;
-        color.a *= abs(sweep) >= 360.0 ? 1.0 : clamp(radians(inside) * length(local) + 0.5, 0.0, 1.0);
+        color.a *= clamp(radians(inside) * length(local) + 0.5, 0.0, 1.0);
     }
     if (color.a <= 0.0) discard;
     o_color = color;

@@ -74,9 +74,9 @@ void UiRenderer::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 u
     // A radial fill that goes all the way round leaves the quad whole, as no fill does.
     const bool radial = fill.y > 0.5f && std::abs(fill.w) < 360;
     const bool shaped = fill.x > 0 || radial;
-    if (_runs.empty() || _runs.back().shaped != shaped || _runs.back().textureMode != textureMode ||
-        _runs.back().texture != texture)
-        _runs.push_back({shaped, textureMode, texture, _vertices.size(), 0});
+    if (_runs.empty() || _runs.back().shaped != shaped || _runs.back().radial != radial ||
+        _runs.back().textureMode != textureMode || _runs.back().texture != texture)
+        _runs.push_back({shaped, radial, textureMode, texture, _vertices.size(), 0});
     // shape.xy is the offset from the shape's centre at `min`; it grows by shapeStep across the quad.
     const glm::vec2 corners[6] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (const glm::vec2 corner : corners) {
@@ -164,6 +164,7 @@ void UiRenderer::Flush(glm::ivec2 drawableSize) {
         GlProgram& program = run.shaped ? _program : _plainProgram;
         program.Use();
         glUniform1i(program.Uniform("u_textureMode"), run.textureMode);
+        if (run.shaped) glUniform1i(program.Uniform("u_radial"), run.radial ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         _counts.Add(static_cast<std::int64_t>(run.count / 3));

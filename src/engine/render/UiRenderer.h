@@ -56,8 +56,10 @@ private:
         glm::vec4 color, shape, fill;
     };
     struct Run {
-        // Whether its quads need the shape's maths (rounded corners, a radial fill).
+        // Whether its quads need the shape's maths (rounded corners, a radial fill), and whether that
+        // includes a part-way radial fill: its angle is the costliest part, so only such runs work it out.
         bool shaped;
+        bool radial;
         std::int32_t textureMode;
         GLuint texture;
         std::size_t first, count;
