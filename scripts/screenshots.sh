@@ -15,7 +15,7 @@ export SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2
 # file, frames, how the game gets there: enough frames for the raft to have grown, for the bot to
 # win the level (the shot is taken once the window has come up), or for the window's animation.
 shots=(
-    "play.png 2400 --bot"
+    "play.png 2440 --bot"
     "win.png 6000 --bot --window WinWindow"
     "menu.png 300 --window MenuWindow"
     "start.png 300 --window StartWindow"
