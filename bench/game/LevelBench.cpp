@@ -25,6 +25,7 @@
 #include "game/flow/GameResources.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/Level.h"
+#include "game/flow/LevelRanges.h"
 #include "game/flow/MetaLogReset.h"
 #include "game/flow/Session.h"
 #include "game/flow/Startup.h"
@@ -58,7 +59,8 @@ public:
     fs::path path;
 };
 
-// Every level the same for the run: gentle waves, no spawning while it runs, `sharks` released at once and
+// Every level the same for the run: gentle waves, no spawning while it runs (its longest time and spawn
+// period, far past any run's frames), `sharks` released at once and
 // `items` boards scattered before play; a raft that outlasts any number of bites.
 void WriteLevel(const Scratch& scratch, int sharks, int items) {
     nlohmann::json enemies = nlohmann::json::array();
@@ -69,12 +71,12 @@ void WriteLevel(const Scratch& scratch, int sharks, int items) {
          {{{"type", "Level"},
            {"spawn", {{"ref", "SpawnLine"}}},
            {"spawnWidth", 12},
-           {"duration", 1e9},
+           {"duration", game::LevelSeconds::MAX},
            {"boardsOnStart", items > 0},
            {"startBoardsCount", items},
            {"spawnBoardSpeed", 0.5},
-           {"spawnInterval", 1e9},
-           {"lootSpawnInterval", 1e9},
+           {"spawnInterval", game::LevelSeconds::MAX},
+           {"lootSpawnInterval", game::LevelSeconds::MAX},
            {"spawnSharkRadius", 10},
            {"enemySpawnTimes", enemies}}}},
         {"children",
@@ -90,6 +92,10 @@ void WriteLevel(const Scratch& scratch, int sharks, int items) {
 }
 
 // The game headless from start-up to a level in play, then steady frames measured.
+// A fixed count of frames: ten minutes of level time, inside the longest level a template may give, so
+// that the level is still in play when the measured frames end however fast they run.
+constexpr int LEVEL_FRAMES = 60 * 600;
+
 void PlayLevel(benchmark::State& state, int sharks, int items) {
     const bool echo = support::PlatformLog::SetEcho(false);
     Scratch scratch;
@@ -164,5 +170,8 @@ void EmptyLevel(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(LevelWithSharksAndItems)->Name("level/ours/20-sharks-300-items")->Unit(benchmark::kMicrosecond);
-BENCHMARK(EmptyLevel)->Name("level/ours/empty")->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelWithSharksAndItems)
+    ->Name("level/ours/20-sharks-300-items")
+    ->Iterations(LEVEL_FRAMES)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(EmptyLevel)->Name("level/ours/empty")->Iterations(LEVEL_FRAMES)->Unit(benchmark::kMicrosecond);

@@ -125,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostileResource{
             "HugeStartBoardsCount",
             [] { return WithField("Levels/Level1.json", "Level", "startBoardsCount", 2147483647); },
-            "Levels/Level1.json: /components/0/startBoardsCount: expected an integer in 0..100, got "
+            "Levels/Level1.json: /components/0/startBoardsCount: expected an integer in 0..500, got "
             "2147483647"},
         HostileResource{"TenThousandStartBoards",
                         [] { return WithField("Levels/Level1.json", "Level", "startBoardsCount", 10000); },
-                        "/startBoardsCount: expected an integer in 0..100, got 10000"},
+                        "/startBoardsCount: expected an integer in 0..500, got 10000"},
         HostileResource{
             "EndlessDuration", [] { return WithField("Levels/Level1.json", "Level", "duration", 1e308); },
             "Levels/Level1.json: /components/0/duration: expected a number in 1..3600, got 1e+308"},

@@ -35,8 +35,8 @@ struct ArrivalSpeed {
     static constexpr std::string_view EXPECTED = "in 0.1..50";
 };
 struct StartBoards {
-    static constexpr bool Accepts(double value) { return value >= 0 && value <= 100; }
-    static constexpr std::string_view EXPECTED = "in 0..100";
+    static constexpr bool Accepts(double value) { return value >= 0 && value <= 500; }
+    static constexpr std::string_view EXPECTED = "in 0..500";
 };
 // The most sharks one level releases.
 inline constexpr std::size_t MAX_ENEMY_SPAWNS = 100;
