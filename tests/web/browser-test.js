@@ -166,9 +166,9 @@ async function main() {
     const line = await bot.log.waitFor(/^\{"level": \d+, "id": 4, "outcome": "(won|lost)"/, 240, "result line of level 4");
     console.log(`ok: ${line}`);
     const outcome = JSON.parse(line).outcome;
-    // The result panel slides in after its window shows; the bot moves on soon after.
+    // The bot presses the result window's button soon after it has slid in, and the console's line
+    // reaches the test late, so the picture is taken at once.
     await bot.log.waitFor(/window show ID=(WinWindow|LoseWindow)/, 20, "result window");
-    await new Promise((resolve) => setTimeout(resolve, 600));
     await screenshot(bot.page, outcome === "won" ? "win" : "lose");
     if (outcome !== "won") throw new Error(`the bot lost level 4 (${line}); the level cannot advance`);
     console.log(`ok: ${await bot.log.waitFor(/progress could not be stored in IndexedDB/, 10, "console line of the failed write")}`);
