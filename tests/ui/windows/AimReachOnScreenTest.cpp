@@ -21,9 +21,12 @@
 #include "ui/windows/PlayWindow.h"
 #include "ui/windows/RaftWindow.h"
 #include "ui/windows/StartWindow.h"
+#include "ui/windows/WindowPartsTesting.h"
 
 namespace ui_test {
 namespace {
+
+using ui::testing::RectOf;
 
 using game::Session;
 using game::testing::GameRun;
@@ -170,17 +173,7 @@ struct ReachShape {
     int width, height;
 };
 
-class AimReachOnScreen : public AimView, public testing::WithParamInterface<ReachShape> {
-protected:
-    // The screen rectangle of the object at `path` under the window, in pixels from the top left.
-    static engine::ScreenRect RectOf(const ui::Window& window, const char* path) {
-        return window.GetTransform()
-            .Find(path)
-            ->GetSceneObject()
-            .GetComponent<engine::UiRect>()
-            ->GetScreenRect();
-    }
-};
+class AimReachOnScreen : public AimView, public testing::WithParamInterface<ReachShape> {};
 
 // With the aim held at full power and the camera on the aim view, the farthest disc of the aim at
 // every heading lands on the screen clear of the joystick and below the top bar, the progress and

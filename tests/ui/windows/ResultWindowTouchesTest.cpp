@@ -12,9 +12,12 @@
 #include "ui/windows/PlayWindow.h"
 #include "ui/windows/StartWindow.h"
 #include "ui/windows/WinWindow.h"
+#include "ui/windows/WindowPartsTesting.h"
 
 namespace ui_test {
 namespace {
+
+using ui::testing::RectOf;
 
 using game::Session;
 using game::testing::GameRun;
@@ -52,13 +55,6 @@ protected:
     }
 
     ui::WindowsController& Windows() { return ui::ControllerOf(*game::G::Instance()); }
-    static engine::ScreenRect RectOf(const ui::Window& window, const char* path) {
-        return window.GetTransform()
-            .Find(path)
-            ->GetSceneObject()
-            .GetComponent<engine::UiRect>()
-            ->GetScreenRect();
-    }
     void Finger(engine::InputPhase phase, glm::vec2 at) {
         engine::FingerInput::Current().Push({.phase = phase, .finger = 2, .position = at});
         run.Frames(1);
