@@ -23,6 +23,11 @@ for preset in "${presets[@]}"; do
     time ctest --preset "$preset" -j "$(nproc)" --timeout 300
 done
 
+# The release build carries the benchmarks: each runs once, briefly, so that one that stops working
+# is seen here (their figures come from full runs).
+echo "== release: benchmarks run once"
+time "$DW_ROOT/scripts/bench-smoke.sh" "$DW_ROOT/build/release"
+
 if [ "${1:-}" != "--quick" ]; then
     echo "== web: build and tests"
     time "$DW_ROOT/scripts/web-test.sh"
