@@ -79,7 +79,9 @@ Color NearColor(const WaterSurface& water, std::vector<MeshRenderer*>& scratch) 
 }  // namespace
 
 Renderer::Renderer(GlslDialect dialect)
-    : _meshProgram(FindShaderSource("mesh"), dialect),
+    : _litProgram(FindShaderSource("mesh"), dialect),
+      _unlitProgram(FindShaderSource("mesh_unlit"), dialect),
+      _shadowProgram(FindShaderSource("mesh_shadow"), dialect),
       _waterProgram(FindShaderSource("water"), dialect),
       _skyProgram(FindShaderSource("sky"), dialect),
       _colorProgram(FindShaderSource("color"), dialect),
@@ -271,6 +273,8 @@ void Renderer::DrawSky(const RenderView& view, float aspect, glm::ivec2 origin, 
         }
         seaEdge = seaEdge ? std::max(*seaEdge, *edge) : *edge;
     }
+    // The sky's rows, from the bottom, in device coordinates.
+    glm::vec2 rows{-1, 1};
     if (seaEdge && std::isfinite(*seaEdge)) {
         // A couple of rows of margin for the rasteriser's rounding at the edge.
         constexpr int MARGIN_ROWS = 2;
@@ -280,6 +284,7 @@ void Renderer::DrawSky(const RenderView& view, float aspect, glm::ivec2 origin, 
         const int from = std::max(static_cast<int>(std::floor(row)) - MARGIN_ROWS, 0);
         if (from >= size.y) return;
         glScissor(origin.x, origin.y + from, size.x, size.y - from);
+        rows.x = static_cast<float>(from) / static_cast<float>(size.y) * 2 - 1;
     }
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -299,9 +304,13 @@ void Renderer::DrawSky(const RenderView& view, float aspect, glm::ivec2 origin, 
     glUniform3fv(_skyProgram.Uniform("u_horizonColor"), 1, glm::value_ptr(Rgb(sky.horizon)));
     glUniform3fv(_skyProgram.Uniform("u_bottomColor"), 1, glm::value_ptr(Rgb(sky.bottom)));
     glUniform1f(_skyProgram.Uniform("u_topElevation"), sky.UsableTopElevation());
+    glUniform2fv(_skyProgram.Uniform("u_rows"), 1, glm::value_ptr(rows));
+    // Fine enough that the elevation, interpolated across a cell, is off by far less than a shade.
+    constexpr glm::ivec2 SKY_GRID{8, 16};
+    glUniform2i(_skyProgram.Uniform("u_grid"), SKY_GRID.x, SKY_GRID.y);
     glBindVertexArray(_emptyVertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    _counts.Add(1);
+    glDrawArrays(GL_TRIANGLES, 0, SKY_GRID.x * SKY_GRID.y * 6);
+    _counts.Add(SKY_GRID.x * SKY_GRID.y * 2);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glScissor(origin.x, origin.y, size.x, size.y);
@@ -323,19 +332,22 @@ void Renderer::DrawShadows(const glm::mat4& viewProjection) {
 
 void Renderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection) {
     const glm::mat4 model = ModelMatrix(renderer);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const Material& material = renderer.material;
-    _meshProgram.Use();
-    glUniformMatrix4fv(_meshProgram.Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(_meshProgram.Uniform("u_normalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniformMatrix4fv(_meshProgram.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform4f(_meshProgram.Uniform("u_color"), material.color.r, material.color.g, material.color.b,
+    GlProgram& program = material.surface == Surface::Lit      ? _litProgram
+                         : material.surface == Surface::Shadow ? _shadowProgram
+                                                               : _unlitProgram;
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix4fv(program.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform4f(program.Uniform("u_color"), material.color.r, material.color.g, material.color.b,
                 material.color.a);
-    glUniform1i(_meshProgram.Uniform("u_lit"), material.surface == Surface::Lit ? 1 : 0);
-    glUniform1i(_meshProgram.Uniform("u_soft"), material.surface == Surface::Shadow ? 1 : 0);
-    glUniform3fv(_meshProgram.Uniform("u_lightDirection"), 1, glm::value_ptr(_lighting.towardsLight));
-    glUniform3fv(_meshProgram.Uniform("u_lightColor"), 1, glm::value_ptr(_lighting.light));
-    glUniform3fv(_meshProgram.Uniform("u_ambientColor"), 1, glm::value_ptr(_lighting.ambient));
+    if (&program == &_litProgram) {
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix3fv(program.Uniform("u_normalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform3fv(program.Uniform("u_lightDirection"), 1, glm::value_ptr(_lighting.towardsLight));
+        glUniform3fv(program.Uniform("u_lightColor"), 1, glm::value_ptr(_lighting.light));
+        glUniform3fv(program.Uniform("u_ambientColor"), 1, glm::value_ptr(_lighting.ambient));
+    }
     // A flat shape (disc, plane) shows from both sides.
     const bool twoSided = renderer.mesh == MeshKind::Disc || renderer.mesh == MeshKind::Plane;
     if (twoSided) glDisable(GL_CULL_FACE);

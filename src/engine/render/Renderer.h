@@ -92,7 +92,9 @@ private:
     void DrawBlendedLayer(const glm::mat4& viewProjection, const RenderView& view);
     void DrawWater(std::size_t sea, const glm::mat4& viewProjection, const RenderView& view);
 
-    GlProgram _meshProgram, _waterProgram, _skyProgram, _colorProgram;
+    // Meshes by their surface: lit, unlit, shadows.
+    GlProgram _litProgram, _unlitProgram, _shadowProgram;
+    GlProgram _waterProgram, _skyProgram, _colorProgram;
     GLuint _emptyVertexArray = 0, _colorVertexArray = 0, _colorBuffer = 0;
     ColorBatch _batch;
     UiRenderer _ui;

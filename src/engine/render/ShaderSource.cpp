@@ -1,5 +1,6 @@
 #include "engine/render/ShaderSource.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -36,28 +37,28 @@ void main() {
 }
 )";
 
+// LIT: the directional light and ambient, added in linear space; otherwise the colour as it is.
+// SOFT: a shadow, its alpha fading out from the centre of the unit disc to its rim.
 constexpr std::string_view MESH_FRAGMENT = R"(
 in vec3 v_normal;
 in vec3 v_tint;
 in vec2 v_local;
 uniform vec4 u_color;
-uniform int u_lit;
-// A shadow: alpha fading out from the centre of the unit disc to its rim.
-uniform int u_soft;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambientColor;
 layout(location = 0) out vec4 o_color;
 void main() {
-    vec3 albedo = ToLinear(u_color.rgb * v_tint);
-    vec3 color = albedo;
-    if (u_lit != 0) {
-        float diffuse = max(dot(normalize(v_normal), u_lightDirection), 0.0);
-        color = albedo * (u_ambientColor + u_lightColor * diffuse);
-    }
+    vec3 color = u_color.rgb * v_tint;
+#ifdef LIT
+    float diffuse = max(dot(normalize(v_normal), u_lightDirection), 0.0);
+    color = ToSrgb(ToLinear(color) * (u_ambientColor + u_lightColor * diffuse));
+#endif
     float alpha = u_color.a;
-    if (u_soft != 0) alpha *= 1.0 - smoothstep(0.2, 1.0, length(v_local) * 2.0);
-    o_color = vec4(ToSrgb(color), alpha);
+#ifdef SOFT
+    alpha *= 1.0 - smoothstep(0.2, 1.0, length(v_local) * 2.0);
+#endif
+    o_color = vec4(color, alpha);
 }
 )";
 
@@ -129,34 +130,45 @@ void main() {
 }
 )";
 
-// A triangle covering the screen at the far plane, drawn after the scene with the depth test on, so
-// that only pixels nothing else covers take the gradient at the elevation of their view ray.
+// A grid of cells over the sky's rows of the screen (u_rows: from, to in device coordinates), at the
+// far plane, drawn after the scene with the depth test on, so that only pixels nothing else covers
+// take the gradient. Each vertex works out the sine of its view ray's elevation, which is smooth
+// across the screen, so that the grid's cells interpolate it within a hair; the gradient's corners
+// (at the horizon and at the top colour's elevation) are left to each pixel.
 constexpr std::string_view SKY_VERTEX = R"(
 uniform vec3 u_rayRight;
 uniform vec3 u_rayUp;
 uniform vec3 u_rayForward;
-out vec3 v_ray;
+uniform vec2 u_rows;
+// Columns and rows of cells, each two triangles.
+uniform ivec2 u_grid;
+const ivec2 SKY_CORNERS[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+out float v_elevation;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    // A perspective camera's view ray is linear in the screen position, so it interpolates exactly.
-    v_ray = u_rayForward + u_rayRight * corner.x + u_rayUp * corner.y;
-    gl_Position = vec4(corner, 1.0, 1.0);
+    int cell = gl_VertexID / 6;
+    ivec2 corner = ivec2(cell % u_grid.x, cell / u_grid.x) + SKY_CORNERS[gl_VertexID % 6];
+    vec2 at = vec2(corner) / vec2(u_grid);
+    vec2 device = vec2(at.x * 2.0 - 1.0, mix(u_rows.x, u_rows.y, at.y));
+    // A perspective camera's view ray is linear in the screen position.
+    vec3 ray = u_rayForward + u_rayRight * device.x + u_rayUp * device.y;
+    v_elevation = ray.y * inversesqrt(dot(ray, ray));
+    gl_Position = vec4(device, 1.0, 1.0);
 }
 )";
 
-// The gradient of SkyGradient::ColorAt (environment/SkyGradient.h) over the view ray's elevation.
+// The gradient of SkyGradient::ColorAt (environment/SkyGradient.h) over the view ray's elevation:
+// towards the top colour above the horizon, towards the bottom colour below it.
 constexpr std::string_view SKY_FRAGMENT = R"(
-in vec3 v_ray;
+in float v_elevation;
 uniform vec3 u_topColor;
 uniform vec3 u_horizonColor;
 uniform vec3 u_bottomColor;
 uniform float u_topElevation;
 layout(location = 0) out vec4 o_color;
 void main() {
-    float elevation = clamp(v_ray.y * inversesqrt(dot(v_ray, v_ray)), -1.0, 1.0);
-    vec3 color = elevation >= 0.0 ? mix(u_horizonColor, u_topColor, min(elevation / u_topElevation, 1.0))
-                                  : mix(u_horizonColor, u_bottomColor, -elevation);
-    o_color = vec4(color, 1.0);
+    float up = min(max(v_elevation, 0.0) / u_topElevation, 1.0);
+    float down = min(max(-v_elevation, 0.0), 1.0);
+    o_color = vec4(u_horizonColor + (u_topColor - u_horizonColor) * up + (u_bottomColor - u_horizonColor) * down, 1.0);
 }
 )";
 
@@ -186,75 +198,49 @@ void main() {
 }
 )";
 
-// The UI, in pixels from the top-left corner. Each quad carries its own shape: the offset from its
-// rectangle's centre and half size (for rounded corners and radial fills), the corner radius, and a
-// radial fill's start and signed sweep in degrees, clockwise on the screen from straight up. A draw
-// whose quads have a part-way radial fill says so in u_radial: a branch on a uniform skips the angle's
-// maths for the others, where a branch on a varying would still pay for it on a software rasteriser.
+// The UI, in pixels from the top-left corner. A quad's colour is tinted by its texture (RGBA) or its
+// alpha by a coverage texture (glyphs). ROUNDED: each quad also carries its shape, the offset from
+// its rectangle's centre and half size, and its corner radius. RADIAL, which builds on ROUNDED: a
+// radial fill's start and signed sweep in degrees, clockwise on the screen from straight up.
 constexpr std::string_view UI_VERTEX = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+uniform vec2 u_screenSize;
+out vec2 v_uv;
+out vec4 v_color;
+#ifdef ROUNDED
 layout(location = 3) in vec4 a_shape;
 layout(location = 4) in vec4 a_fill;
-uniform vec2 u_screenSize;
-out vec2 v_uv;
-out vec4 v_color;
 out vec4 v_shape;
 out vec4 v_fill;
+#endif
 void main() {
     v_uv = a_uv;
     v_color = a_color;
+#ifdef ROUNDED
     v_shape = a_shape;
     v_fill = a_fill;
+#endif
     gl_Position = vec4(a_position.x / u_screenSize.x * 2.0 - 1.0, 1.0 - a_position.y / u_screenSize.y * 2.0, 0.0, 1.0);
-}
-)";
-
-// Quads with neither rounded corners nor a radial fill: the same colour and texture, none of the
-// shape's maths.
-constexpr std::string_view UI_PLAIN_VERTEX = R"(
-layout(location = 0) in vec2 a_position;
-layout(location = 1) in vec2 a_uv;
-layout(location = 2) in vec4 a_color;
-uniform vec2 u_screenSize;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = vec4(a_position.x / u_screenSize.x * 2.0 - 1.0, 1.0 - a_position.y / u_screenSize.y * 2.0, 0.0, 1.0);
-}
-)";
-
-constexpr std::string_view UI_PLAIN_FRAGMENT = R"(
-in vec2 v_uv;
-in vec4 v_color;
-uniform sampler2D u_texture;
-uniform int u_textureMode;
-layout(location = 0) out vec4 o_color;
-void main() {
-    vec4 color = v_color;
-    if (u_textureMode == 1) color *= texture(u_texture, v_uv);
-    else if (u_textureMode == 2) color.a *= texture(u_texture, v_uv).r;
-    if (color.a <= 0.0) discard;
-    o_color = color;
 }
 )";
 
 constexpr std::string_view UI_FRAGMENT = R"(
 in vec2 v_uv;
 in vec4 v_color;
+#ifdef ROUNDED
 in vec4 v_shape;
 in vec4 v_fill;
+#endif
 uniform sampler2D u_texture;
 uniform int u_textureMode;
-uniform int u_radial;
 layout(location = 0) out vec4 o_color;
 void main() {
     vec4 color = v_color;
     if (u_textureMode == 1) color *= texture(u_texture, v_uv);
     else if (u_textureMode == 2) color.a *= texture(u_texture, v_uv).r;
+#ifdef ROUNDED
     vec2 local = v_shape.xy;
     vec2 halfSize = max(v_shape.zw, vec2(0.001));
     float radius = min(v_fill.x, min(halfSize.x, halfSize.y));
@@ -263,25 +249,29 @@ void main() {
         float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         color.a *= clamp(0.5 - outside, 0.0, 1.0);
     }
-    if (u_radial != 0) {
-        float sweep = v_fill.w;
-        float angle = degrees(atan(local.x, -local.y)) - v_fill.z;
-        float turned = mod(sweep >= 0.0 ? angle : -angle, 360.0);
-        float inside = abs(sweep) - turned;
-        color.a *= clamp(radians(inside) * length(local) + 0.5, 0.0, 1.0);
-    }
+#endif
+#ifdef RADIAL
+    float sweep = v_fill.w;
+    float angle = degrees(atan(local.x, -local.y)) - v_fill.z;
+    float turned = mod(sweep >= 0.0 ? angle : -angle, 360.0);
+    float inside = abs(sweep) - turned;
+    color.a *= clamp(radians(inside) * length(local) + 0.5, 0.0, 1.0);
+#endif
     if (color.a <= 0.0) discard;
     o_color = color;
 }
 )";
 
-constexpr std::array<ShaderSource, 6> SOURCES{{
-    {"mesh", MESH_VERTEX, MESH_FRAGMENT},
+constexpr std::array<ShaderSource, 9> SOURCES{{
+    {"mesh", MESH_VERTEX, MESH_FRAGMENT, {}, "LIT"},
+    {"mesh_unlit", MESH_VERTEX, MESH_FRAGMENT},
+    {"mesh_shadow", MESH_VERTEX, MESH_FRAGMENT, {}, "SOFT"},
     {"water", WATER_VERTEX, WATER_FRAGMENT, WAVE_SHADER_FUNCTIONS},
     {"sky", SKY_VERTEX, SKY_FRAGMENT},
     {"color", COLOR_VERTEX, COLOR_FRAGMENT},
-    {"ui", UI_VERTEX, UI_FRAGMENT},
-    {"ui_plain", UI_PLAIN_VERTEX, UI_PLAIN_FRAGMENT},
+    {"ui_plain", UI_VERTEX, UI_FRAGMENT},
+    {"ui_rounded", UI_VERTEX, UI_FRAGMENT, {}, "ROUNDED"},
+    {"ui_radial", UI_VERTEX, UI_FRAGMENT, {}, "ROUNDED RADIAL"},
 }};
 
 }  // namespace
@@ -300,6 +290,11 @@ std::string ShaderText(const ShaderSource& source, ShaderStage stage, GlslDialec
     std::string text = dialect == GlslDialect::Gl330Core
                            ? "#version 330 core\n"
                            : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    for (std::size_t at = 0; at < source.features.size();) {
+        const std::size_t end = std::min(source.features.find(' ', at), source.features.size());
+        if (end > at) text.append("#define ").append(source.features.substr(at, end - at)).append("\n");
+        at = end + 1;
+    }
     text.append(COMMON);
     if (stage == ShaderStage::Vertex) text.append(source.vertexHelpers);
     text.append(stage == ShaderStage::Vertex ? source.vertex : source.fragment);

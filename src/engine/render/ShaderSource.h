@@ -13,13 +13,17 @@ enum class GlslDialect { Gl330Core, Es300 };
 enum class ShaderStage { Vertex, Fragment };
 
 // One shader program of the renderer: its name and the bodies of its two stages, without version
-// line, and functions its vertex stage uses that other code shares (the sea's wave), put before the
-// vertex body.
+// line; functions its vertex stage uses that other code shares (the sea's wave), put before the
+// vertex body; and the features it is built with, names separated by spaces, each defined as a
+// macro for both stages. Programs that share their stages differ by their features: a software
+// rasteriser works out both sides of a branch for every pixel even when the branch's condition is
+// a uniform, so what a draw does not need is left out of its program rather than branched around.
 struct ShaderSource {
     std::string_view name;
     std::string_view vertex;
     std::string_view fragment;
     std::string_view vertexHelpers = {};
+    std::string_view features = {};
 };
 
 // Every program the renderer compiles, each name once.
@@ -29,7 +33,8 @@ std::span<const ShaderSource> ShaderSources();
 const ShaderSource& FindShaderSource(std::string_view name);
 
 // The compilable text of one stage in a dialect: the version line, the precision the dialect needs,
-// the helpers every shader shares, the source's vertex helpers in the vertex stage, then the body.
+// a `#define` line for each of the source's features, the helpers every shader shares, the source's
+// vertex helpers in the vertex stage, then the body.
 std::string ShaderText(const ShaderSource& source, ShaderStage stage, GlslDialect dialect);
 
 }  // namespace engine

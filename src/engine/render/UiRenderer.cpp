@@ -22,7 +22,9 @@ glm::vec4 Rgba(const Color& color) {
 }  // namespace
 
 UiRenderer::UiRenderer(GlslDialect dialect)
-    : _program(FindShaderSource("ui"), dialect), _plainProgram(FindShaderSource("ui_plain"), dialect) {
+    : _plainProgram(FindShaderSource("ui_plain"), dialect),
+      _roundedProgram(FindShaderSource("ui_rounded"), dialect),
+      _radialProgram(FindShaderSource("ui_radial"), dialect) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_vertexArray);
@@ -73,10 +75,10 @@ void UiRenderer::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 u
                       std::int32_t textureMode, GLuint texture) {
     // A radial fill that goes all the way round leaves the quad whole, as no fill does.
     const bool radial = fill.y > 0.5f && std::abs(fill.w) < 360;
-    const bool shaped = fill.x > 0 || radial;
-    if (_runs.empty() || _runs.back().shaped != shaped || _runs.back().radial != radial ||
-        _runs.back().textureMode != textureMode || _runs.back().texture != texture)
-        _runs.push_back({shaped, radial, textureMode, texture, _vertices.size(), 0});
+    GlProgram* program = radial ? &_radialProgram : fill.x > 0 ? &_roundedProgram : &_plainProgram;
+    if (_runs.empty() || _runs.back().program != program || _runs.back().textureMode != textureMode ||
+        _runs.back().texture != texture)
+        _runs.push_back({program, textureMode, texture, _vertices.size(), 0});
     // shape.xy is the offset from the shape's centre at `min`; it grows by shapeStep across the quad.
     const glm::vec2 corners[6] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (const glm::vec2 corner : corners) {
@@ -149,7 +151,7 @@ void UiRenderer::Flush(glm::ivec2 drawableSize) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (GlProgram* program : {&_program, &_plainProgram}) {
+    for (GlProgram* program : {&_plainProgram, &_roundedProgram, &_radialProgram}) {
         program->Use();
         glUniform2f(program->Uniform("u_screenSize"), static_cast<float>(drawableSize.x),
                     static_cast<float>(drawableSize.y));
@@ -161,10 +163,8 @@ void UiRenderer::Flush(glm::ivec2 drawableSize) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                  _vertices.data(), GL_STREAM_DRAW);
     for (const Run& run : _runs) {
-        GlProgram& program = run.shaped ? _program : _plainProgram;
-        program.Use();
-        glUniform1i(program.Uniform("u_textureMode"), run.textureMode);
-        if (run.shaped) glUniform1i(program.Uniform("u_radial"), run.radial ? 1 : 0);
+        run.program->Use();
+        glUniform1i(run.program->Uniform("u_textureMode"), run.textureMode);
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         _counts.Add(static_cast<std::int64_t>(run.count / 3));

@@ -56,10 +56,9 @@ private:
         glm::vec4 color, shape, fill;
     };
     struct Run {
-        // Whether its quads need the shape's maths (rounded corners, a radial fill), and whether that
-        // includes a part-way radial fill: its angle is the costliest part, so only such runs work it out.
-        bool shaped;
-        bool radial;
+        // The least its quads need: no shape, rounded corners, or a part-way radial fill (with or
+        // without rounded corners), whose angle is the costliest of the shape's maths.
+        GlProgram* program;
         std::int32_t textureMode;
         GLuint texture;
         std::size_t first, count;
@@ -75,7 +74,7 @@ private:
               const glm::vec4& shape, glm::vec2 shapeStep, const glm::vec4& fill, std::int32_t textureMode,
               GLuint texture);
 
-    GlProgram _program, _plainProgram;
+    GlProgram _plainProgram, _roundedProgram, _radialProgram;
     GlyphCache _glyphs;
     GLuint _vertexArray = 0, _buffer = 0;
     std::vector<Vertex> _vertices;
