@@ -198,10 +198,11 @@ void main() {
 }
 )";
 
-// The UI, in pixels from the top-left corner. A quad's colour is tinted by its texture (RGBA) or its
-// alpha by a coverage texture (glyphs). ROUNDED: each quad also carries its shape, the offset from
-// its rectangle's centre and half size, and its corner radius. RADIAL, which builds on ROUNDED: a
-// radial fill's start and signed sweep in degrees, clockwise on the screen from straight up.
+// The UI, in pixels from the top-left corner. PICTURE: a quad's colour is tinted by its texture;
+// GLYPHS: its alpha is scaled by a coverage texture's red channel. ROUNDED: each quad also carries
+// its shape, the offset from its rectangle's centre and half size, and its corner radius. RADIAL,
+// which builds on ROUNDED: a radial fill's start and signed sweep in degrees, clockwise on the screen
+// from straight up.
 constexpr std::string_view UI_VERTEX = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -234,12 +235,15 @@ in vec4 v_shape;
 in vec4 v_fill;
 #endif
 uniform sampler2D u_texture;
-uniform int u_textureMode;
 layout(location = 0) out vec4 o_color;
 void main() {
     vec4 color = v_color;
-    if (u_textureMode == 1) color *= texture(u_texture, v_uv);
-    else if (u_textureMode == 2) color.a *= texture(u_texture, v_uv).r;
+#ifdef PICTURE
+    color *= texture(u_texture, v_uv);
+#endif
+#ifdef GLYPHS
+    color.a *= texture(u_texture, v_uv).r;
+#endif
 #ifdef ROUNDED
     vec2 local = v_shape.xy;
     vec2 halfSize = max(v_shape.zw, vec2(0.001));
@@ -262,7 +266,7 @@ void main() {
 }
 )";
 
-constexpr std::array<ShaderSource, 9> SOURCES{{
+constexpr std::array<ShaderSource, 15> SOURCES{{
     {"mesh", MESH_VERTEX, MESH_FRAGMENT, {}, "LIT"},
     {"mesh_unlit", MESH_VERTEX, MESH_FRAGMENT},
     {"mesh_shadow", MESH_VERTEX, MESH_FRAGMENT, {}, "SOFT"},
@@ -270,8 +274,14 @@ constexpr std::array<ShaderSource, 9> SOURCES{{
     {"sky", SKY_VERTEX, SKY_FRAGMENT},
     {"color", COLOR_VERTEX, COLOR_FRAGMENT},
     {"ui_plain", UI_VERTEX, UI_FRAGMENT},
+    {"ui_plain_picture", UI_VERTEX, UI_FRAGMENT, {}, "PICTURE"},
+    {"ui_plain_glyphs", UI_VERTEX, UI_FRAGMENT, {}, "GLYPHS"},
     {"ui_rounded", UI_VERTEX, UI_FRAGMENT, {}, "ROUNDED"},
+    {"ui_rounded_picture", UI_VERTEX, UI_FRAGMENT, {}, "ROUNDED PICTURE"},
+    {"ui_rounded_glyphs", UI_VERTEX, UI_FRAGMENT, {}, "ROUNDED GLYPHS"},
     {"ui_radial", UI_VERTEX, UI_FRAGMENT, {}, "ROUNDED RADIAL"},
+    {"ui_radial_picture", UI_VERTEX, UI_FRAGMENT, {}, "ROUNDED RADIAL PICTURE"},
+    {"ui_radial_glyphs", UI_VERTEX, UI_FRAGMENT, {}, "ROUNDED RADIAL GLYPHS"},
 }};
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/render/UiRenderer.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -14,6 +16,15 @@ namespace engine {
 namespace {
 
 enum TextureMode : std::int32_t { NO_TEXTURE = 0, RGBA_TEXTURE = 1, COVERAGE_TEXTURE = 2 };
+enum QuadShape : std::int32_t { PLAIN = 0, ROUNDED = 1, RADIAL = 2 };
+
+// By shape, then by texture mode.
+// clang-format off
+constexpr std::array<std::string_view, 9> PROGRAM_NAMES{
+    "ui_plain",   "ui_plain_picture",   "ui_plain_glyphs",
+    "ui_rounded", "ui_rounded_picture", "ui_rounded_glyphs",
+    "ui_radial",  "ui_radial_picture",  "ui_radial_glyphs"};
+// clang-format on
 
 glm::vec4 Rgba(const Color& color) {
     return {color.r, color.g, color.b, color.a};
@@ -21,10 +32,7 @@ glm::vec4 Rgba(const Color& color) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(GlslDialect dialect)
-    : _plainProgram(FindShaderSource("ui_plain"), dialect),
-      _roundedProgram(FindShaderSource("ui_rounded"), dialect),
-      _radialProgram(FindShaderSource("ui_radial"), dialect) {
+UiRenderer::UiRenderer(GlslDialect dialect) : _dialect(dialect) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_vertexArray);
@@ -75,10 +83,10 @@ void UiRenderer::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 u
                       std::int32_t textureMode, GLuint texture) {
     // A radial fill that goes all the way round leaves the quad whole, as no fill does.
     const bool radial = fill.y > 0.5f && std::abs(fill.w) < 360;
-    GlProgram* program = radial ? &_radialProgram : fill.x > 0 ? &_roundedProgram : &_plainProgram;
-    if (_runs.empty() || _runs.back().program != program || _runs.back().textureMode != textureMode ||
-        _runs.back().texture != texture)
-        _runs.push_back({program, textureMode, texture, _vertices.size(), 0});
+    const QuadShape needs = radial ? RADIAL : fill.x > 0 ? ROUNDED : PLAIN;
+    const auto program = static_cast<std::size_t>(needs * 3 + textureMode);
+    if (_runs.empty() || _runs.back().program != program || _runs.back().texture != texture)
+        _runs.push_back({program, texture, _vertices.size(), 0});
     // shape.xy is the offset from the shape's centre at `min`; it grows by shapeStep across the quad.
     const glm::vec2 corners[6] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (const glm::vec2 corner : corners) {
@@ -138,6 +146,12 @@ void UiRenderer::Draw(glm::ivec2 drawableSize) {
     Flush(drawableSize);
 }
 
+GlProgram& UiRenderer::Program(std::size_t index) {
+    std::unique_ptr<GlProgram>& program = _programs.at(index);
+    if (!program) program = std::make_unique<GlProgram>(FindShaderSource(PROGRAM_NAMES.at(index)), _dialect);
+    return *program;
+}
+
 void UiRenderer::Flush(glm::ivec2 drawableSize) {
     if (_vertices.empty()) {
         _runs.clear();
@@ -151,20 +165,17 @@ void UiRenderer::Flush(glm::ivec2 drawableSize) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (GlProgram* program : {&_plainProgram, &_roundedProgram, &_radialProgram}) {
-        program->Use();
-        glUniform2f(program->Uniform("u_screenSize"), static_cast<float>(drawableSize.x),
-                    static_cast<float>(drawableSize.y));
-        glUniform1i(program->Uniform("u_texture"), 0);
-    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                  _vertices.data(), GL_STREAM_DRAW);
     for (const Run& run : _runs) {
-        run.program->Use();
-        glUniform1i(run.program->Uniform("u_textureMode"), run.textureMode);
+        GlProgram& program = Program(run.program);
+        program.Use();
+        glUniform2f(program.Uniform("u_screenSize"), static_cast<float>(drawableSize.x),
+                    static_cast<float>(drawableSize.y));
+        glUniform1i(program.Uniform("u_texture"), 0);
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         _counts.Add(static_cast<std::int64_t>(run.count / 3));

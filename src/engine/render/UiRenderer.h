@@ -2,6 +2,8 @@
 
 #include "engine/render/GlApi.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,10 +58,10 @@ private:
         glm::vec4 color, shape, fill;
     };
     struct Run {
-        // The least its quads need: no shape, rounded corners, or a part-way radial fill (with or
-        // without rounded corners), whose angle is the costliest of the shape's maths.
-        GlProgram* program;
-        std::int32_t textureMode;
+        // The program of the least its quads need (see Program): no shape, rounded corners, or a
+        // part-way radial fill (the costliest of the shape's maths), each without a texture, with a
+        // picture or with glyphs.
+        std::size_t program;
         GLuint texture;
         std::size_t first, count;
     };
@@ -74,7 +76,11 @@ private:
               const glm::vec4& shape, glm::vec2 shapeStep, const glm::vec4& fill, std::int32_t textureMode,
               GLuint texture);
 
-    GlProgram _plainProgram, _roundedProgram, _radialProgram;
+    // The UI's programs by shape and texture, each made when a run first needs it.
+    GlProgram& Program(std::size_t index);
+
+    GlslDialect _dialect;
+    std::array<std::unique_ptr<GlProgram>, 9> _programs;
     GlyphCache _glyphs;
     GLuint _vertexArray = 0, _buffer = 0;
     std::vector<Vertex> _vertices;
