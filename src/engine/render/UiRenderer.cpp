@@ -1,6 +1,7 @@
 #include "engine/render/UiRenderer.h"
 
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
@@ -170,12 +171,17 @@ void UiRenderer::Flush(glm::ivec2 drawableSize) {
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                  _vertices.data(), GL_STREAM_DRAW);
+    // Each program's uniforms are the same for every run of this flush.
+    std::bitset<PROGRAM_NAMES.size()> prepared;
     for (const Run& run : _runs) {
         GlProgram& program = Program(run.program);
         program.Use();
-        glUniform2f(program.Uniform("u_screenSize"), static_cast<float>(drawableSize.x),
-                    static_cast<float>(drawableSize.y));
-        glUniform1i(program.Uniform("u_texture"), 0);
+        if (!prepared.test(run.program)) {
+            glUniform2f(program.Uniform("u_screenSize"), static_cast<float>(drawableSize.x),
+                        static_cast<float>(drawableSize.y));
+            glUniform1i(program.Uniform("u_texture"), 0);
+            prepared.set(run.program);
+        }
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         _counts.Add(static_cast<std::int64_t>(run.count / 3));
