@@ -14,10 +14,9 @@ namespace engine {
 namespace {
 
 // Lines from `from` (exclusive) outwards by `direction` until one reaches `bound`, each step
-// `growth` times the one before.
-void AddGrowingLines(std::vector<float>& lines, float from, float direction, float cell, float growth,
+// `growth` times the one before, the first `growth` times `step`.
+void AddGrowingLines(std::vector<float>& lines, float from, float direction, float step, float growth,
                      float bound) {
-    float step = cell;
     float at = from;
     while (direction * (at - bound) < 0) {
         step *= growth;
@@ -62,23 +61,43 @@ glm::vec2 RangeWithin(std::span<const glm::vec2> outline, float z0, float z1) {
     return range;
 }
 
-// Columns of the farthest rows take every 2^6-th fine line at most.
-constexpr int MAX_COLUMN_LEVEL = 6;
+// The farthest rows and columns take every 2^6-th fine line at most.
+constexpr int MAX_COARSE_LEVEL = 6;
+
+// How coarse the fine span is this far from the camera's spot: every 2^level-th line, the level
+// growing by one each time the distance doubles past the reach.
+int CoarseLevel(float distance, float reach) {
+    int level = 0;
+    for (; distance >= reach && level < MAX_COARSE_LEVEL; reach *= 2) ++level;
+    return level;
+}
+
+bool OnLevel(float line, float cell, int level) {
+    return std::llround(line / cell) % (std::int64_t{1} << level) == 0;
+}
 
 }  // namespace
 
-std::vector<float> SeaGridLines(float fineFrom, float fineTo, float cell, float growth, float low,
-                                float high) {
+std::vector<float> SeaGridLines(float fineFrom, float fineTo, float cell, float growth, float low, float high,
+                                float around, float reach) {
     growth = std::max(growth, 1.0f);
     auto first = static_cast<std::int64_t>(std::ceil(fineFrom / cell));
     auto last = static_cast<std::int64_t>(std::floor(fineTo / cell));
     // A span too short to hold a multiple of the cell still has one line.
     if (last < first) last = first;
+    const auto levelAt = [&](float line) { return CoarseLevel(std::abs(line - around), reach); };
     std::vector<float> ahead;
-    for (std::int64_t i = first; i <= last; ++i) ahead.push_back(static_cast<float>(i) * cell);
+    for (std::int64_t i = first; i <= last; ++i) {
+        const float line = static_cast<float>(i) * cell;
+        if (i == first || i == last || OnLevel(line, cell, levelAt(line))) ahead.push_back(line);
+    }
+    // The growing steps go on from the span's coarsest step on each side.
+    const auto stepAt = [&](float line) {
+        return cell * static_cast<float>(std::int64_t{1} << levelAt(line));
+    };
     std::vector<float> behind;
-    AddGrowingLines(behind, ahead.front(), -1, cell, growth, low);
-    AddGrowingLines(ahead, ahead.back(), 1, cell, growth, high);
+    AddGrowingLines(behind, ahead.front(), -1, stepAt(ahead.front()), growth, low);
+    AddGrowingLines(ahead, ahead.back(), 1, stepAt(ahead.back()), growth, high);
     std::vector<float> lines(behind.rbegin(), behind.rend());
     lines.insert(lines.end(), ahead.begin(), ahead.end());
     // Only from the last line at or below `low` to the first at or above `high`.
@@ -126,10 +145,13 @@ Mesh MakeSeaGrid(const SeaGridLayout& layout, std::span<const glm::vec2> footpri
     high += margin;
     // Lines around the water's object, the fine span where the camera is.
     const glm::vec2 from = camera - centre;
-    const std::vector<float> xs = SeaGridLines(from.x + layout.fineX.x, from.x + layout.fineX.y, layout.cell,
-                                               layout.growth, low.x - centre.x, high.x - centre.x);
-    const std::vector<float> zs = SeaGridLines(from.y + layout.fineZ.x, from.y + layout.fineZ.y, layout.cell,
-                                               layout.growth, low.y - centre.y, high.y - centre.y);
+    // Every fine column stays, since the near rows need them all; each row thins its own below.
+    const std::vector<float> xs =
+        SeaGridLines(from.x + layout.fineX.x, from.x + layout.fineX.y, layout.cell, layout.growth,
+                     low.x - centre.x, high.x - centre.x, from.x, std::numeric_limits<float>::infinity());
+    const std::vector<float> zs =
+        SeaGridLines(from.y + layout.fineZ.x, from.y + layout.fineZ.y, layout.cell, layout.growth,
+                     low.y - centre.y, high.y - centre.y, from.y, layout.rowReach);
     std::vector<std::uint32_t> vertexAt(xs.size() * zs.size(), std::numeric_limits<std::uint32_t>::max());
     const auto vertex = [&](std::size_t row, std::size_t column) {
         std::uint32_t& index = vertexAt[row * xs.size() + column];
@@ -139,22 +161,17 @@ Mesh MakeSeaGrid(const SeaGridLayout& layout, std::span<const glm::vec2> footpri
         }
         return index;
     };
-    // How coarse each row's columns are: every 2^level-th fine line, the level growing by one each
-    // time the row's distance from the camera doubles past the fine reach.
+    // How coarse each row's columns are, by the row's nearest edge.
     const float fineFrom = from.x + layout.fineX.x - 1e-3f, fineTo = from.x + layout.fineX.y + 1e-3f;
     const auto levelOf = [&](std::size_t row) {
         const float near = zs[row] <= from.y && from.y <= zs[row + 1]
                                ? 0
                                : std::min(std::abs(zs[row] - from.y), std::abs(zs[row + 1] - from.y));
-        int level = 0;
-        for (float reach = layout.fineReach; near >= reach && level < MAX_COLUMN_LEVEL; reach *= 2) ++level;
-        return level;
+        return CoarseLevel(near, layout.fineReach);
     };
     const auto kept = [&](std::size_t column, int level) {
-        if (column == 0 || column + 1 == xs.size() || xs[column] < fineFrom || xs[column] > fineTo)
-            return true;
-        const auto line = static_cast<std::int64_t>(std::llround(xs[column] / layout.cell));
-        return line % (std::int64_t{1} << level) == 0;
+        return column == 0 || column + 1 == xs.size() || xs[column] < fineFrom || xs[column] > fineTo ||
+               OnLevel(xs[column], layout.cell, level);
     };
     std::vector<int> levels(zs.size() - 1);
     for (std::size_t row = 0; row + 1 < zs.size(); ++row) levels[row] = levelOf(row);

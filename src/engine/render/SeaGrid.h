@@ -16,9 +16,11 @@ namespace engine {
 // camera sees the sea at a grazing angle, a few large cells reach the far plane. The lines stay on
 // multiples of `cell` from the water's object, so that the near facets do not swim as the camera
 // moves. Beyond the fine span the renderer flattens the waves (they would alias on the coarse
-// cells), so everything that floats must stay within it. Rows of cells further ahead or behind than
+// cells), so everything that floats must stay within it. Rows further ahead or behind than
 // `fineReach` take fewer of the fine span's columns, half as many each time the distance doubles,
-// their edges sharing the finer row's vertices, so that no crack opens between them.
+// their edges sharing the finer row's vertices, so that no crack opens between them; past
+// `rowReach` the rows themselves thin out the same way, which keeps the far ones from shrinking to
+// slivers on the screen.
 struct SeaGridLayout {
     float cell = 1;
     // Fine span along x and along z (from, to) from the camera's spot. Reaching further ahead (+z)
@@ -27,14 +29,18 @@ struct SeaGridLayout {
     glm::vec2 fineZ{-4, 40};
     float growth = 1.3f;
     float fineReach = 16;
+    // Beyond the raft, which lies 20 to 28 ahead of the camera's spot.
+    float rowReach = 32;
 };
 
 // The grid's line positions along one axis, strictly increasing, the first at or below `low` and the
-// last at or above `high`: every multiple of `cell` within [fineFrom, fineTo], then outwards on each
-// side steps of cell * growth, cell * growth^2, ... A growth below 1 is taken as 1. Asks for
-// fineFrom <= fineTo and low <= high.
-std::vector<float> SeaGridLines(float fineFrom, float fineTo, float cell, float growth, float low,
-                                float high);
+// last at or above `high`: the multiples of `cell` within [fineFrom, fineTo], then outwards on each
+// side steps of s * growth, s * growth^2, ..., where s is the fine span's last step on that side.
+// Past `reach` from `around` the span keeps only the multiples of 2 * cell, past twice the reach
+// those of 4 * cell, and so on, and always its first and last line (an infinite reach keeps every
+// multiple). A growth below 1 is taken as 1. Asks for fineFrom <= fineTo, low <= high, reach > 0.
+std::vector<float> SeaGridLines(float fineFrom, float fineTo, float cell, float growth, float low, float high,
+                                float around, float reach);
 
 // The part of the plane y = height that a view sees, whatever lifts it by up to `lift` either way:
 // the outline, convex, on the (x, z) plane, of the view's frustum (worldToClip, GL's clip space) cut

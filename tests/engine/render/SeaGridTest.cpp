@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -38,8 +40,8 @@ void ExpectGrowingSteps(const std::vector<float>& steps, const LinesCase& c, con
 // step.
 TEST_P(SeaGridLinesTest, LinesCoverTheRangeFineInsideAndGrowingOutside) {
     const LinesCase& c = GetParam();
-    const std::vector<float> lines =
-        engine::SeaGridLines(c.fineFrom, c.fineTo, c.cell, c.growth, c.low, c.high);
+    const std::vector<float> lines = engine::SeaGridLines(c.fineFrom, c.fineTo, c.cell, c.growth, c.low,
+                                                          c.high, 0, std::numeric_limits<float>::infinity());
     ASSERT_GE(lines.size(), 2u);
     EXPECT_LE(lines.front(), c.low);
     EXPECT_GT(lines[1], c.low);
@@ -69,6 +71,39 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SeaGridLinesTest,
                                          LinesCase{"halfCells", -4, 6, 0.5f, 1.5f, -100, 100},
                                          LinesCase{"noGrowthTakenAsOne", -2, 2, 1, 0.5f, -9, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct ThinningCase {
+    const char* name;
+    float fineFrom, fineTo, cell, growth, low, high, around, reach;
+    std::vector<float> lines;
+};
+
+class SeaGridThinningTest : public testing::TestWithParam<ThinningCase> {};
+
+// Past the reach the fine span keeps every second line, past twice the reach every fourth, on
+// multiples from the water's object, its own ends whatever they are; the growing steps beyond go on
+// from the coarse step, not from a fine cell.
+TEST_P(SeaGridThinningTest, ThinsOutPastTheReachAndGrowsOnFromTheCoarseStep) {
+    const ThinningCase& c = GetParam();
+    const std::vector<float> lines =
+        engine::SeaGridLines(c.fineFrom, c.fineTo, c.cell, c.growth, c.low, c.high, c.around, c.reach);
+    ASSERT_EQ(lines.size(), c.lines.size()) << testing::PrintToString(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_NEAR(lines[i], c.lines[i], 1e-4f) << "line " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SeaGridThinningTest,
+    testing::Values(
+        // Behind stays fine; ahead 2s from 3, 4s from 6, 8s from 12, the last fine line kept, then
+        // steps of 8 * 2, 8 * 4.
+        ThinningCase{"ahead", -2, 13, 1, 2, -3, 30, 0, 3, {-4, -2, -1, 0, 1, 2, 4, 8, 13, 29, 61}},
+        // Both sides of a camera off the middle, half cells, no growth.
+        ThinningCase{
+            "bothSidesHalfCells", -10, 10, 0.5f, 1, -12, 11, 2, 4, {-12,   -10, -8,    -6, -5,   -4, -3,   -2,
+                                                                    -1.5f, -1,  -0.5f, 0,  0.5f, 1,  1.5f, 2,
+                                                                    2.5f,  3,   3.5f,  4,  4.5f, 5,  5.5f, 6,
+                                                                    7,     8,   9,     10, 12}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The game's view of its sea: behind and above the raft, looking forward and down, portrait.
 struct SeaView {
