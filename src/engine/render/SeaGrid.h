@@ -29,7 +29,8 @@ struct SeaGridLayout {
     glm::vec2 fineZ{-4, 40};
     float growth = 1.3f;
     float fineReach = 16;
-    // Beyond the raft, which lies 20 to 28 ahead of the camera's spot.
+    // Rows keep their full depth out to here, past what the camera follows (20 to 28 ahead of its
+    // spot in the game's views).
     float rowReach = 32;
 };
 
